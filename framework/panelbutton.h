@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLabel>
+
+namespace fw {
+
+// A raised panel with a centred caption, used as a small button. It never takes
+// the focus; Qt delivers no mouse input to it while it is hidden or disabled.
+class PanelButton : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit PanelButton(QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+} // namespace fw

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace fw {
+
+// A lamp: a rectangle or a circle filling its box, with a 1-pixel black outline
+// along the box's edge. Repaints only when its fill colour really changes.
+class Shape : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(Kind kind READ kind WRITE setKind)
+    Q_PROPERTY(QColor brushColor READ brushColor WRITE setBrushColor)
+
+public:
+    enum Kind { Rectangle, Circle };
+    Q_ENUM(Kind)
+
+    explicit Shape(QWidget *parent = nullptr);
+
+    Kind kind() const { return m_kind; }
+    void setKind(Kind kind);
+
+    QColor brushColor() const { return m_brushColor; }
+    void setBrushColor(const QColor &color);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Kind m_kind = Rectangle;
+    QColor m_brushColor = Qt::white;
+};
+
+} // namespace fw

@@ -1,0 +1,77 @@
+#include "panelbutton.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class TestPanelButton : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void clickFires_data();
+    void clickFires();
+    void neverTakesFocus();
+    void captionCentred();
+};
+
+void TestPanelButton::clickFires_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPoint>("releaseAt");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("left click") << true << true << Qt::LeftButton << QPoint(8, 8) << 1;
+    QTest::newRow("released outside") << true << true << Qt::LeftButton << QPoint(40, 8) << 0;
+    QTest::newRow("right click") << true << true << Qt::RightButton << QPoint(8, 8) << 0;
+    QTest::newRow("disabled") << false << true << Qt::LeftButton << QPoint(8, 8) << 0;
+    QTest::newRow("hidden") << true << false << Qt::LeftButton << QPoint(8, 8) << 0;
+}
+
+// Clicks go to the window at the panel's place, as the user's mouse would.
+void TestPanelButton::clickFires()
+{
+    QFETCH(bool, enabled);
+    QFETCH(bool, visible);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, releaseAt);
+
+    QWidget window;
+    window.resize(100, 60);
+    fw::PanelButton panel(&window);
+    panel.setGeometry(10, 10, 17, 17);
+    panel.setText(QStringLiteral("+"));
+    panel.setEnabled(enabled);
+    panel.setVisible(visible);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicked(&panel, &fw::PanelButton::clicked);
+
+    QWidget *target = window.childAt(QPoint(18, 18));
+    QVERIFY(target == (visible ? &panel : nullptr));
+    if (!target)
+        target = &window;
+    const QPoint origin = target->mapFrom(&window, QPoint(10, 10));
+    QTest::mousePress(target, button, {}, origin + QPoint(8, 8));
+    QTest::mouseRelease(target, button, {}, origin + releaseAt);
+
+    QTEST(int(clicked.count()), "clicks");
+}
+
+void TestPanelButton::neverTakesFocus()
+{
+    fw::PanelButton panel;
+    QCOMPARE(panel.focusPolicy(), Qt::NoFocus);
+}
+
+void TestPanelButton::captionCentred()
+{
+    fw::PanelButton panel;
+    QCOMPARE(panel.alignment(), Qt::AlignCenter);
+    QCOMPARE(panel.frameShape(), QFrame::Panel);
+    QCOMPARE(panel.frameShadow(), QFrame::Raised);
+}
+
+QTEST_MAIN(TestPanelButton)
+#include "tst_panelbutton.moc"

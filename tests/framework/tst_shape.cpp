@@ -1,0 +1,90 @@
+#include "shape.h"
+
+#include <QTest>
+
+static const QColor silver(192, 192, 192);
+static const QColor green(0, 128, 0);
+
+// A shape on a green background, rendered as the screen would show it.
+static QImage render(fw::Shape::Kind kind, QSize size, const QColor &fill)
+{
+    QWidget background;
+    background.setAutoFillBackground(true);
+    QPalette palette;
+    palette.setColor(QPalette::Window, green);
+    background.setPalette(palette);
+    background.resize(size + QSize(20, 20));
+    fw::Shape shape(&background);
+    shape.setGeometry(QRect(QPoint(10, 10), size));
+    shape.setKind(kind);
+    shape.setBrushColor(fill);
+    return background.grab().toImage().copy(QRect(QPoint(10, 10), size + QSize(1, 1)));
+}
+
+class CountingShape : public fw::Shape
+{
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        ++paints;
+        fw::Shape::paintEvent(event);
+    }
+};
+
+class TestShape : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rectangleOutlineAlongTheBoxEdge();
+    void circleFillsItsBox();
+    void repaintsOnlyWhenTheColourChanges();
+};
+
+void TestShape::rectangleOutlineAlongTheBoxEdge()
+{
+    const QImage image = render(fw::Shape::Rectangle, QSize(57, 41), silver);
+    for (const QPoint edge : {QPoint(0, 0), QPoint(56, 0), QPoint(0, 40), QPoint(56, 40), QPoint(28, 0), QPoint(0, 20),
+                              QPoint(56, 20), QPoint(28, 40)})
+        QCOMPARE(image.pixelColor(edge), QColor(Qt::black));
+    for (const QPoint inside : {QPoint(1, 1), QPoint(55, 39), QPoint(28, 20)})
+        QCOMPARE(image.pixelColor(inside), silver);
+    QCOMPARE(image.pixelColor(57, 20), green); // nothing drawn past the box
+    QCOMPARE(image.pixelColor(28, 41), green);
+}
+
+void TestShape::circleFillsItsBox()
+{
+    const QImage image = render(fw::Shape::Circle, QSize(57, 57), Qt::yellow);
+    for (const QPoint edge : {QPoint(28, 0), QPoint(0, 28), QPoint(56, 28), QPoint(28, 56)})
+        QCOMPARE(image.pixelColor(edge), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(28, 28), QColor(Qt::yellow));
+    QCOMPARE(image.pixelColor(28, 2), QColor(Qt::yellow));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(56, 0), QPoint(0, 56), QPoint(56, 56), QPoint(6, 6)})
+        QCOMPARE(image.pixelColor(corner), green);
+}
+
+void TestShape::repaintsOnlyWhenTheColourChanges()
+{
+    CountingShape shape;
+    shape.resize(57, 41);
+    shape.setBrushColor(silver);
+    shape.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shape));
+    QTRY_VERIFY(shape.paints > 0);
+
+    shape.paints = 0;
+    shape.setBrushColor(QColor(192, 192, 192));
+    QTest::qWait(50);
+    QCOMPARE(shape.paints, 0);
+
+    shape.setBrushColor(Qt::red);
+    QTRY_COMPARE(shape.paints, 1);
+    QCOMPARE(shape.grab().toImage().pixelColor(28, 20), QColor(Qt::red));
+}
+
+QTEST_MAIN(TestShape)
+#include "tst_shape.moc"

@@ -1,0 +1,138 @@
+#include "error.h"
+#include "timer.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <thread>
+
+// Waits for the timer's first tick and returns when it came, counted from clock's start.
+static qint64 firstTickAfter(fw::Timer &timer, const QElapsedTimer &clock)
+{
+    qint64 at = -1;
+    auto connection = QObject::connect(&timer, &fw::Timer::timeout, [&] {
+        if (at < 0)
+            at = clock.elapsed();
+    });
+    for (int waited = 0; at < 0 && waited < 3000; waited += 5)
+        QTest::qWait(5);
+    QObject::disconnect(connection);
+    return at;
+}
+
+class TestTimer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsDisabledAtOneSecond();
+    void ticksPeriodicallyWhileEnabled();
+    void enablingAgainDoesNotRestart();
+    void sameIntervalDoesNotRestart();
+    void newIntervalWhileEnabledStartsNewPeriod();
+    void newIntervalWhileDisabledDoesNotStart();
+    void disablingStopsTicks();
+    void noTimerGrantedRaisesTheError();
+};
+
+void TestTimer::startsDisabledAtOneSecond()
+{
+    fw::Timer timer;
+    QVERIFY(!timer.enabled());
+    QCOMPARE(timer.interval(), 1000);
+}
+
+void TestTimer::ticksPeriodicallyWhileEnabled()
+{
+    fw::Timer timer;
+    timer.setInterval(50);
+    QSignalSpy ticks(&timer, &fw::Timer::timeout);
+    timer.setEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 2000);
+}
+
+void TestTimer::enablingAgainDoesNotRestart()
+{
+    fw::Timer timer;
+    timer.setInterval(300);
+    QElapsedTimer clock;
+    clock.start();
+    timer.setEnabled(true);
+    QTest::qWait(150);
+    timer.setEnabled(true); // would move the first tick to 450 ms if it restarted
+    const qint64 at = firstTickAfter(timer, clock);
+    QVERIFY2(at >= 290 && at < 420, qPrintable(QString::number(at)));
+}
+
+void TestTimer::sameIntervalDoesNotRestart()
+{
+    fw::Timer timer;
+    timer.setInterval(300);
+    QElapsedTimer clock;
+    clock.start();
+    timer.setEnabled(true);
+    QTest::qWait(150);
+    timer.setInterval(300);
+    const qint64 at = firstTickAfter(timer, clock);
+    QVERIFY2(at >= 290 && at < 420, qPrintable(QString::number(at)));
+}
+
+void TestTimer::newIntervalWhileEnabledStartsNewPeriod()
+{
+    fw::Timer timer;
+    QElapsedTimer clock;
+    clock.start();
+    timer.setEnabled(true); // 1000 ms
+    QTest::qWait(150);
+    timer.setInterval(300); // first tick 300 ms from here, not from the enabling
+    const qint64 at = firstTickAfter(timer, clock);
+    QVERIFY2(at >= 440 && at < 600, qPrintable(QString::number(at)));
+    QCOMPARE(timer.interval(), 300);
+}
+
+void TestTimer::newIntervalWhileDisabledDoesNotStart()
+{
+    fw::Timer timer;
+    QSignalSpy ticks(&timer, &fw::Timer::timeout);
+    timer.setInterval(20);
+    QTest::qWait(100);
+    QCOMPARE(ticks.count(), 0);
+    QVERIFY(!timer.enabled());
+}
+
+void TestTimer::disablingStopsTicks()
+{
+    fw::Timer timer;
+    timer.setInterval(20);
+    QSignalSpy ticks(&timer, &fw::Timer::timeout);
+    timer.setEnabled(true);
+    QTRY_VERIFY(ticks.count() >= 1);
+    timer.setEnabled(false);
+    const qsizetype seen = ticks.count();
+    QTest::qWait(100);
+    QCOMPARE(ticks.count(), seen);
+}
+
+// A thread that Qt did not start has no event dispatcher, so the system grants no timer there.
+void TestTimer::noTimerGrantedRaisesTheError()
+{
+    QString message;
+    bool enabledAfter = true;
+    QTest::ignoreMessage(QtWarningMsg, "QObject::startTimer: Timers can only be used with threads started with QThread");
+    std::thread([&] {
+        fw::Timer timer;
+        try {
+            timer.setEnabled(true);
+        } catch (const fw::Error &error) {
+            message = error.message();
+        }
+        enabledAfter = timer.enabled();
+    }).join();
+    QCOMPARE(message, QStringLiteral("Nicht genügend Timer verfügbar"));
+    QVERIFY(!enabledAfter);
+}
+
+QTEST_GUILESS_MAIN(TestTimer)
+#include "tst_timer.moc"
