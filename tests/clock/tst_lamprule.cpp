@@ -1,3 +1,4 @@
+#include "lamppicture.h"
 #include "lamprule.h"
 
 #include <QTest>
@@ -5,19 +6,6 @@
 #include <cstdint>
 #include <limits>
 #include <random>
-
-// Lamps written as one character each, in the window's order, row by row:
-// "s hhhh hhhh mmmmmmmmmmm mmmm" with '.' off, 'Y' yellow, 'R' red.
-static QString picture(const LampColours &colours)
-{
-    QString text;
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        if (i == 1 || i == 5 || i == 9 || i == 20)
-            text += u' ';
-        text += colours[i] == clSilver ? u'.' : colours[i] == clRed ? u'R' : colours[i] == clYellow ? u'Y' : u'?';
-    }
-    return text;
-}
 
 class TestLampRule : public QObject
 {
@@ -62,7 +50,7 @@ void TestLampRule::picture()
     QFETCH(int, sekunde);
     QFETCH(QString, expected);
 
-    QCOMPARE(::picture(lampColours(stunde, minute, sekunde)), expected);
+    QCOMPARE(lampPicture(lampColours(stunde, minute, sekunde)), expected);
 }
 
 // Whatever the value, each row lights an unbroken run from its left end; in the

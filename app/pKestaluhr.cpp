@@ -1,0 +1,17 @@
+#include "uhr.h"
+
+#include <QApplication>
+
+int main(int, char *argv[])
+{
+    // The program takes no command line: the toolkit gets the program's name alone,
+    // so no argument can change what it does.
+    char fallbackName[] = "pKestaluhr";
+    char *toolkitArgv[] = {argv[0] ? argv[0] : fallbackName, nullptr};
+    int toolkitArgc = 1;
+    QApplication application(toolkitArgc, toolkitArgv);
+
+    TUhr Uhr;
+    Uhr.show();
+    return QApplication::exec();
+}

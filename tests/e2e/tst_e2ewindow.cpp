@@ -1,0 +1,86 @@
+#include "x11driver.h"
+
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestE2EWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensWithTwentyFourSilverLamps();
+    void altPEndsTheProgram();
+    void closingThroughTheWindowManagerEndsTheProgram();
+};
+
+void TestE2EWindow::opensWithTwentyFourSilverLamps()
+{
+    Program program;
+    QVERIFY(program.start());
+
+    // Without a window manager the window is exactly where and as large as it asks.
+    const QString info = runTool(QStringLiteral("xwininfo"), {"-id", program.window()});
+    QVERIFY2(info.contains(QStringLiteral("Absolute upper-left X:  192")), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("Absolute upper-left Y:  107")), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("Width: 369")), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("Height: 398")), qPrintable(info));
+
+    const QImage image = program.shot();
+    QCOMPARE(image.size(), QSize(369, 398));
+    const int top = program.clientTop();
+    QVERIFY2(top > 10 && top < 40, qPrintable(QString::number(top))); // below a menu bar
+    QCOMPARE(paintedLamps(image, top), QStringLiteral(". .... .... ........... ...."));
+
+    // Outlines along each box's edge: the corners of the lamp rows and the seconds lamp's extremes.
+    const QColor black(Qt::black);
+    for (const QPoint corner : {QPoint(40, 72), QPoint(296, 112), QPoint(40, 168), QPoint(296, 208), QPoint(56, 168),
+                                QPoint(280, 208), QPoint(240, 216), QPoint(296, 256), QPoint(164, 8), QPoint(136, 36),
+                                QPoint(192, 36), QPoint(164, 64)})
+        QCOMPARE(image.pixelColor(corner + QPoint(0, top)), black);
+
+    // Nothing of the hidden input row shows: its place is plain background.
+    const QColor background = image.pixelColor(10, top + 300);
+    for (const QPoint place : {QPoint(60, 288), QPoint(250, 284), QPoint(24, 280), QPoint(160, 300)})
+        QCOMPARE(image.pixelColor(place + QPoint(0, top)), background);
+}
+
+void TestE2EWindow::altPEndsTheProgram()
+{
+    Program program;
+    QVERIFY(program.start());
+    program.focus();
+    program.key(QStringLiteral("alt+p"));
+    int exitCode = -1;
+    QVERIFY(program.waitForExit(&exitCode));
+    QCOMPARE(exitCode, 0);
+}
+
+void TestE2EWindow::closingThroughTheWindowManagerEndsTheProgram()
+{
+    // openbox with no mouse bindings (its click-to-focus binding swallows synthetic clicks).
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("rc.xml"));
+    QFile file(config);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<openbox_config xmlns=\"http://openbox.org/3.4/rc\"><keyboard/><mouse/></openbox_config>\n");
+    file.close();
+    QProcess openbox;
+    openbox.start(QStringLiteral("openbox"), {"--config-file", config, "--sm-disable"});
+    QVERIFY(openbox.waitForStarted());
+    const auto stopOpenbox = qScopeGuard([&] {
+        openbox.terminate();
+        openbox.waitForFinished();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(runTool(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains(u'#'), 10000);
+
+    Program program;
+    QVERIFY(program.start());
+    runTool(QStringLiteral("wmctrl"), {"-c", "Kestaler Uhr"});
+    int exitCode = -1;
+    QVERIFY(program.waitForExit(&exitCode));
+    QCOMPARE(exitCode, 0);
+}
+
+QTEST_MAIN(TestE2EWindow)
+#include "tst_e2ewindow.moc"

@@ -1,0 +1,134 @@
+#include "x11driver.h"
+
+#include "lamppicture.h"
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QThread>
+
+QString runTool(const QString &tool, const QStringList &arguments, int timeoutMs)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+QString waitForWindow(const QString &title, int timeoutMs)
+{
+    const QString pattern = u'^' + QRegularExpression::escape(title) + u'$';
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        const QString ids = runTool(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", pattern});
+        if (!ids.isEmpty())
+            return ids.split(u'\n').first();
+        QThread::msleep(20);
+    }
+    return {};
+}
+
+bool windowGone(const QString &title)
+{
+    const QString pattern = u'^' + QRegularExpression::escape(title) + u'$';
+    return runTool(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", pattern}).isEmpty();
+}
+
+QImage screenshot(const QString &windowId)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(windowId.toULongLong()).toImage();
+}
+
+int clientTop(const QImage &window)
+{
+    for (int y = window.height() - 1; y >= 0; --y)
+        if (window.pixelColor(40, y) == QColor(Qt::black))
+            return y - 256; // the 1-minute row ends at 256 in the client area
+    return -1;
+}
+
+QString paintedLamps(const QImage &window, int clientTop)
+{
+    // Centres of the lamps in the client area, in the window's order.
+    QList<QPoint> centres{{164, 36}};
+    for (int top : {72, 120})
+        for (int left : {40, 104, 176, 240})
+            centres.append({left + 28, top + 20});
+    for (int k = 0; k < 11; ++k)
+        centres.append({40 + 24 * k + 8, 188});
+    for (int left : {40, 104, 176, 240})
+        centres.append({left + 28, 236});
+
+    return lampPicture([&](int i) { return window.pixelColor(centres[i] + QPoint(0, clientTop)); });
+}
+
+Program::Program()
+{
+    m_process.setProgram(qEnvironmentVariable("KESTALUHR_PROGRAM"));
+}
+
+Program::~Program()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+}
+
+bool Program::start()
+{
+    m_process.start();
+    if (!m_process.waitForStarted())
+        return false;
+    m_window = waitForWindow(QStringLiteral("Kestaler Uhr"));
+    return !m_window.isEmpty();
+}
+
+void Program::focus()
+{
+    runTool(QStringLiteral("xdotool"), {"windowfocus", "--sync", m_window});
+}
+
+void Program::key(const QString &keys)
+{
+    runTool(QStringLiteral("xdotool"), QStringList{"key", "--delay", "30"} + keys.split(u' '));
+}
+
+void Program::type(const QString &text)
+{
+    runTool(QStringLiteral("xdotool"), {"type", "--delay", "30", text});
+}
+
+void Program::clickAt(QPoint client)
+{
+    const QPoint at = client + QPoint(0, clientTop());
+    runTool(QStringLiteral("xdotool"), {"mousemove", "--window", m_window, "--sync", QString::number(at.x()),
+                                        QString::number(at.y()), "click", "1"});
+}
+
+int Program::clientTop()
+{
+    if (m_clientTop < 0)
+        m_clientTop = ::clientTop(shot());
+    return m_clientTop;
+}
+
+bool Program::waitForExit(int *exitCode, int timeoutMs)
+{
+    if (!m_process.waitForFinished(timeoutMs))
+        return false;
+    *exitCode = m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    return true;
+}
+
+QString Program::errors()
+{
+    return QString::fromLocal8Bit(m_process.readAllStandardError());
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "lamprule.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// Drives the real program from outside, through the X server: xdotool for input,
+// screenshots of its window for what it shows.
+
+// Runs xdotool (or another X tool) and returns its output; empty on failure or time-out.
+QString runTool(const QString &tool, const QStringList &arguments, int timeoutMs = 10000);
+
+// The id of the visible window whose title is exactly title, waiting for it to appear.
+QString waitForWindow(const QString &title, int timeoutMs = 10000);
+bool windowGone(const QString &title);
+
+QImage screenshot(const QString &windowId);
+
+// Where the client area (below the menu bar) starts in a screenshot of the main
+// window: found from the last lamp row's bottom-left outline pixel.
+int clientTop(const QImage &window);
+
+// The lamps' colours read at their centres in a screenshot, in the window's order.
+QString paintedLamps(const QImage &window, int clientTop);
+
+class Program
+{
+public:
+    Program();
+    ~Program();
+
+    bool start();            // starts it and waits for its window
+    const QString &window() const { return m_window; }
+    void focus();            // gives the window the keyboard, as a click on it would
+    void key(const QString &keys);
+    void type(const QString &text);
+    void clickAt(QPoint client); // a left click at a point of the client area
+    int clientTop();
+    QImage shot() { return screenshot(m_window); }
+    bool waitForExit(int *exitCode, int timeoutMs = 10000);
+    QString errors();        // what it wrote to stderr
+
+private:
+    QProcess m_process;
+    QString m_window;
+    int m_clientTop = -1;
+};

@@ -1,0 +1,10 @@
+#include "fixedlocaltime.h"
+
+#include "localtime.h"
+
+QTime fixedLocalTime(0, 0, 0);
+
+QTime readLocalTime()
+{
+    return fixedLocalTime;
+}

@@ -1,0 +1,324 @@
+#include "uhrfixture.h"
+
+#include "clockstate.h"
+#include "panelbutton.h"
+#include "shape.h"
+#include "timer.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+class TestUhrForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { resetClockState(); }
+
+    void window();
+    void holdsAllComponents();
+    void lamps_data();
+    void lamps();
+    void controls_data();
+    void controls();
+    void menuBar();
+    void timersStartDisabled();
+    void lampsArePaintedInTheirBoxes();
+    void zeitAnzeigenSetsEveryLampAndNothingElse();
+    void nothingTakesTheFocusAtStart();
+    void tabOrderAndEnter();
+    void scrollBarsReachTheRest();
+    void programmBeendenClosesTheWindow();
+};
+
+void TestUhrForm::window()
+{
+    TUhr uhr;
+    QCOMPARE(uhr.objectName(), QStringLiteral("Uhr"));
+    QCOMPARE(uhr.windowTitle(), QStringLiteral("Kestaler Uhr"));
+    QCOMPARE(uhr.size(), QSize(369, 398));
+    QCOMPARE(uhr.pos(), QPoint(192, 107));
+    QCOMPARE(uhr.font().pixelSize(), 11);
+    QCOMPARE(uhr.font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(QFontInfo(uhr.font()).family(), QStringLiteral("Liberation Sans"));
+    QVERIFY(uhr.windowFlags() & Qt::WindowMaximizeButtonHint);
+    QVERIFY(uhr.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(uhr.windowState(), Qt::WindowNoState);
+}
+
+void TestUhrForm::holdsAllComponents()
+{
+    TUhr uhr;
+    const QStringList others = {"MainMenu1", "Uhrzeitholen1", "Beispieleeingeben1", "Programmbeenden1", "Simulation1",
+                                "EdH", "SystemzeitNehmer", "EdM", "LbUhr", "LbD", "BtAufforderung", "LbAufforderung",
+                                "PnMplus", "PnHplus", "PnMminus", "PnHminus", "TiSim"};
+    QCOMPARE(lampNames.size() + others.size(), 41);
+    for (const QString &name : lampNames + others)
+        QVERIFY2(uhr.findChild<QObject *>(name), qPrintable(name));
+}
+
+void TestUhrForm::lamps_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("circle");
+
+    QTest::newRow("ShSek") << "ShSek" << QRect(136, 8, 57, 57) << true;
+    const int rowLeft[] = {40, 104, 176, 240};
+    for (int k = 1; k <= 4; ++k) {
+        for (const auto &[prefix, top] : {std::pair{"ShH4", 72}, {"ShH1", 120}, {"ShM1", 216}}) {
+            const QString name = prefix + QString::number(k);
+            QTest::newRow(qPrintable(name)) << name << QRect(rowLeft[k - 1], top, 57, 41) << false;
+        }
+    }
+    for (int k = 1; k <= 11; ++k) {
+        const QString name = QStringLiteral("ShM5%1").arg(k, 2, 10, QChar(u'0'));
+        QTest::newRow(qPrintable(name)) << name << QRect(40 + 24 * (k - 1), 168, 17, 41) << false;
+    }
+}
+
+void TestUhrForm::lamps()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, circle);
+
+    TUhr uhr;
+    const auto *lamp = component<fw::Shape>(uhr, name);
+    QCOMPARE(lamp->geometry(), geometry);
+    QCOMPARE(lamp->kind(), circle ? fw::Shape::Circle : fw::Shape::Rectangle);
+    QCOMPARE(lamp->brushColor(), QColor(192, 192, 192));
+    QVERIFY(!lamp->isHidden());
+}
+
+void TestUhrForm::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("EdH") << "EdH" << QRect(40, 272, 41, 32) << "" << 19 << false << true;
+    QTest::newRow("LbD") << "LbD" << QRect(80, 272, 22, 29) << " : " << 24 << true << true;
+    QTest::newRow("EdM") << "EdM" << QRect(104, 272, 41, 32) << "" << 19 << false << true;
+    QTest::newRow("LbUhr") << "LbUhr" << QRect(152, 272, 40, 24) << " Uhr " << 19 << false << true;
+    QTest::newRow("BtAufforderung") << "BtAufforderung" << QRect(208, 272, 89, 25) << "Zeit anzeigen" << 11 << false << true;
+    QTest::newRow("PnHplus") << "PnHplus" << QRect(16, 272, 17, 17) << "+" << 19 << false << false;
+    QTest::newRow("PnHminus") << "PnHminus" << QRect(16, 288, 17, 17) << "-" << 19 << false << false;
+    QTest::newRow("PnMplus") << "PnMplus" << QRect(152, 296, 17, 17) << "+" << 19 << false << false;
+    QTest::newRow("PnMminus") << "PnMminus" << QRect(176, 296, 17, 17) << "-" << 19 << false << false;
+    QTest::newRow("LbAufforderung") << "LbAufforderung" << QRect(24, 312, 0, 20) << "" << 16 << false << true;
+}
+
+void TestUhrForm::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+
+    TUhr uhr;
+    auto *control = component<QWidget>(uhr, name);
+    QCOMPARE(control->geometry(), geometry);
+    QVERIFY(control->isHidden());
+    QTEST(control->isEnabled(), "enabled");
+    QTEST(control->font().pixelSize(), "pixelSize");
+    QTEST(control->font().bold(), "bold");
+    QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Liberation Sans"));
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        QTEST(edit->text(), "text");
+    else if (auto *label = qobject_cast<QLabel *>(control))
+        QTEST(label->text(), "text");
+    else if (auto *button = qobject_cast<QPushButton *>(control))
+        QTEST(button->text(), "text");
+
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        if (qobject_cast<fw::PanelButton *>(control)) {
+            QCOMPARE(label->alignment(), Qt::AlignCenter);
+            QCOMPARE(control->focusPolicy(), Qt::NoFocus);
+        }
+    }
+    if (auto *button = qobject_cast<QPushButton *>(control)) {
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+    }
+}
+
+void TestUhrForm::menuBar()
+{
+    TUhr uhr;
+    uhr.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&uhr));
+    auto *bar = component<QMenuBar>(uhr, QStringLiteral("MainMenu1"));
+    QCOMPARE(uhr.menuBar(), bar);
+
+    const QStringList names = {"Uhrzeitholen1", "Beispieleeingeben1", "Simulation1", "Programmbeenden1"};
+    const QStringList captions = {"aktuelle Zeit", "Beispiele eingeben", "Simulation", "Programm beenden"};
+    QCOMPARE(bar->actions().size(), 4);
+    int right = 0;
+    for (int i = 0; i < 4; ++i) {
+        QAction *action = bar->actions().at(i);
+        QCOMPARE(action->objectName(), names[i]);
+        QCOMPARE(action->text(), u'&' + captions[i]); // the first letter is the access key
+        QVERIFY(!action->menu());
+        QVERIFY(action->shortcut().isEmpty());
+        const QRect place = bar->actionGeometry(action);
+        QVERIFY2(place.left() >= right, "commands in order");
+        right = place.right();
+    }
+    // The last command must stand on the bar itself, not behind an overflow button.
+    QVERIFY2(right < bar->width(), qPrintable(QString::number(right)));
+    QCOMPARE(bar->font().pixelSize(), 11);
+}
+
+void TestUhrForm::timersStartDisabled()
+{
+    TUhr uhr;
+    for (const QString &name : {QStringLiteral("SystemzeitNehmer"), QStringLiteral("TiSim")}) {
+        const auto *timer = component<fw::Timer>(uhr, name);
+        QVERIFY(!timer->enabled());
+        QCOMPARE(timer->interval(), 1000);
+    }
+}
+
+// Every lamp's fill, outline and shape at its exact pixels in the client area.
+void TestUhrForm::lampsArePaintedInTheirBoxes()
+{
+    TUhr uhr;
+    uhr.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&uhr));
+    const QImage image = uhr.grab().toImage();
+    const QPoint client = component<QWidget>(uhr, QStringLiteral("client"))->mapTo(&uhr, QPoint(0, 0));
+    QCOMPARE(client.x(), 0);
+    QCOMPARE(client.y(), uhr.menuBar()->height());
+    const QColor black(Qt::black), silver(192, 192, 192), background = uhr.palette().color(QPalette::Window);
+
+    const auto at = [&](int x, int y) { return image.pixelColor(client + QPoint(x, y)); };
+    for (const QString &name : lampNames) {
+        const QRect box = component<fw::Shape>(uhr, name)->geometry();
+        QCOMPARE(at(box.center().x(), box.center().y()), silver);
+        QCOMPARE(at(box.center().x(), box.top()), black);
+        QCOMPARE(at(box.center().x(), box.bottom()), black);
+        QCOMPARE(at(box.left(), box.center().y()), black);
+        QCOMPARE(at(box.right(), box.center().y()), black);
+        QCOMPARE(at(box.center().x(), box.top() - 1), background);
+        QCOMPARE(at(box.right() + 1, box.center().y()), background);
+        if (name == u"ShSek") {
+            QCOMPARE(at(box.left(), box.top()), background); // a circle leaves its corners
+            QCOMPARE(at(box.right(), box.bottom()), background);
+        } else {
+            QCOMPARE(at(box.left(), box.top()), black);
+            QCOMPARE(at(box.right(), box.bottom()), black);
+            QCOMPARE(at(box.left() + 1, box.top() + 1), silver);
+        }
+    }
+}
+
+void TestUhrForm::zeitAnzeigenSetsEveryLampAndNothingElse()
+{
+    TUhr uhr;
+    uhr.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&uhr));
+    QCOMPARE(lampPicture(uhr), QStringLiteral(". .... .... ........... ...."));
+
+    Stunde = 13;
+    Minute = 17;
+    Sekunde = 8;
+    uhr.ZeitAnzeigen();
+    QCOMPARE(lampPicture(uhr), QStringLiteral("Y YY.. YYY. YYR........ YY.."));
+    QCOMPARE(paintedLampPicture(uhr), lampPicture(uhr));
+    QCOMPARE(Stunde, 13);
+    QCOMPARE(Minute, 17);
+    QCOMPARE(Sekunde, 8);
+    QVERIFY(component<QWidget>(uhr, QStringLiteral("EdH"))->isHidden());
+    QVERIFY(component<QWidget>(uhr, QStringLiteral("LbAufforderung"))->isHidden());
+
+    Stunde = 23;
+    Minute = 59;
+    Sekunde = 59;
+    uhr.ZeitAnzeigen();
+    QCOMPARE(paintedLampPicture(uhr), QStringLiteral(". YYYY YYY. YYRYYRYYRYY YYYY"));
+}
+
+void TestUhrForm::nothingTakesTheFocusAtStart()
+{
+    TUhr uhr;
+    uhr.show();
+    QVERIFY(QTest::qWaitForWindowActive(&uhr));
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(&uhr, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+}
+
+void TestUhrForm::tabOrderAndEnter()
+{
+    TUhr uhr;
+    for (const char *name : {"EdH", "EdM", "LbD", "LbUhr", "BtAufforderung", "PnHplus", "PnHminus", "PnMplus", "PnMminus"})
+        component<QWidget>(uhr, name)->show();
+    uhr.show();
+    QVERIFY(QTest::qWaitForWindowActive(&uhr));
+    auto *edH = component<QLineEdit>(uhr, QStringLiteral("EdH"));
+    auto *button = component<QPushButton>(uhr, QStringLiteral("BtAufforderung"));
+    QSignalSpy clicked(button, &QPushButton::clicked);
+
+    edH->setFocus();
+    QTest::keyClick(edH, Qt::Key_Return);
+    QTest::keyClick(edH, Qt::Key_Enter);
+    QCOMPARE(clicked.count(), 0);
+
+    const QStringList order = {"EdM", "BtAufforderung", "EdH", "EdM"};
+    for (const QString &next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+}
+
+void TestUhrForm::scrollBarsReachTheRest()
+{
+    TUhr uhr;
+    uhr.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&uhr));
+    auto *area = component<QScrollArea>(uhr, QStringLiteral("clientArea"));
+    QCOMPARE(area->focusPolicy(), Qt::NoFocus);
+    QTRY_VERIFY(!area->horizontalScrollBar()->isVisible() && !area->verticalScrollBar()->isVisible());
+
+    uhr.resize(200, 150);
+    QTRY_VERIFY(area->horizontalScrollBar()->isVisible() && area->verticalScrollBar()->isVisible());
+    auto *lamp = component<QWidget>(uhr, QStringLiteral("ShM14"));
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    QCOMPARE(lamp->geometry(), QRect(240, 216, 57, 41));
+    // Scrolled to the end, the last lamp row's far corner is in view.
+    const QPoint corner = lamp->mapTo(area->viewport(), QPoint(56, 40));
+    QVERIFY2(area->viewport()->rect().contains(corner), qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
+
+    uhr.resize(800, 600);
+    QTRY_VERIFY(!area->horizontalScrollBar()->isVisible() && !area->verticalScrollBar()->isVisible());
+    QCOMPARE(lamp->geometry(), QRect(240, 216, 57, 41));
+    QCOMPARE(lamp->mapTo(&uhr, QPoint(0, 0)), QPoint(240, 216 + uhr.menuBar()->height()));
+
+    // The hidden input row counts only once it is shown.
+    uhr.resize(369, 310);
+    QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
+    component<QWidget>(uhr, QStringLiteral("EdH"))->show();
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+}
+
+void TestUhrForm::programmBeendenClosesTheWindow()
+{
+    TUhr uhr;
+    uhr.show();
+    QVERIFY(QTest::qWaitForWindowActive(&uhr));
+    chooseCommand(uhr, QStringLiteral("Programmbeenden1"));
+    QTRY_VERIFY(!uhr.isVisible());
+}
+
+QTEST_MAIN(TestUhrForm)
+#include "tst_uhrform.moc"

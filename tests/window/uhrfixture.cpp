@@ -1,0 +1,44 @@
+#include "uhrfixture.h"
+
+#include "clockstate.h"
+#include "lamppicture.h"
+#include "shape.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+const QStringList lampNames = {
+    "ShSek",
+    "ShH41", "ShH42", "ShH43", "ShH44",
+    "ShH11", "ShH12", "ShH13", "ShH14",
+    "ShM501", "ShM502", "ShM503", "ShM504", "ShM505", "ShM506", "ShM507", "ShM508", "ShM509", "ShM510", "ShM511",
+    "ShM11", "ShM12", "ShM13", "ShM14",
+};
+
+QString lampPicture(const QWidget &uhr)
+{
+    return ::lampPicture([&](int i) { return component<fw::Shape>(uhr, lampNames[i])->brushColor(); });
+}
+
+QString paintedLampPicture(QWidget &uhr)
+{
+    const QImage image = uhr.grab().toImage();
+    return ::lampPicture([&](int i) {
+        const auto *lamp = component<fw::Shape>(uhr, lampNames[i]);
+        return image.pixelColor(lamp->mapTo(&uhr, lamp->rect().center()));
+    });
+}
+
+void chooseCommand(QWidget &uhr, const QString &actionName)
+{
+    auto *bar = component<QMenuBar>(uhr, QStringLiteral("MainMenu1"));
+    QAction *action = component<QAction>(uhr, actionName);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+}
+
+void resetClockState()
+{
+    Stunde = 0;
+    Minute = 0;
+    Sekunde = 0;
+}

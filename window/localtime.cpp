@@ -1,0 +1,6 @@
+#include "localtime.h"
+
+QTime readLocalTime()
+{
+    return QTime::currentTime();
+}

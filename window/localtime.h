@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QTime>
+
+// One reading of the computer's local time of day.
+QTime readLocalTime();

@@ -1,0 +1,200 @@
+#include "uhr.h"
+
+#include "clockarithmetic.h"
+#include "clockstate.h"
+#include "formfonts.h"
+#include "guarded.h"
+#include "integerconversion.h"
+#include "lamprule.h"
+#include "localtime.h"
+
+#include <array>
+
+namespace {
+
+QColor toQColor(LampColour colour)
+{
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+// Labels size themselves to their text, keeping their left edge and height.
+void setCaption(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->resize(label->sizeHint().width(), label->height());
+}
+
+} // namespace
+
+TUhr::TUhr(QWidget *parent)
+    : QMainWindow(parent)
+    , SystemzeitNehmer(new fw::Timer(this))
+    , TiSim(new fw::Timer(this))
+{
+    setupUi(this);
+    fw::applyFormFonts(this);
+    SystemzeitNehmer->setObjectName(QStringLiteral("SystemzeitNehmer"));
+    TiSim->setObjectName(QStringLiteral("TiSim"));
+    move(192, 107); // a form's position is not part of what setupUi applies
+
+    using fw::guarded;
+    connect(Uhrzeitholen1, &QAction::triggered, this, guarded([this] { Uhrzeitholen1Click(); }));
+    connect(Beispieleeingeben1, &QAction::triggered, this, guarded([this] { Beispieleeingeben1Click(); }));
+    connect(Simulation1, &QAction::triggered, this, guarded([this] { Simulation1Click(); }));
+    connect(Programmbeenden1, &QAction::triggered, this, guarded([this] { Programmbeenden1Click(); }));
+    connect(SystemzeitNehmer, &fw::Timer::timeout, this, guarded([this] { SystemzeitNehmerTimer(); }));
+    connect(TiSim, &fw::Timer::timeout, this, guarded([this] { TiSimTimer(); }));
+    connect(BtAufforderung, &QPushButton::clicked, this, guarded([this] { BtAufforderungClick(); }));
+    connect(PnHplus, &fw::PanelButton::clicked, this, guarded([this] { PnHplusClick(); }));
+    connect(PnHminus, &fw::PanelButton::clicked, this, guarded([this] { PnHminusClick(); }));
+    connect(PnMplus, &fw::PanelButton::clicked, this, guarded([this] { PnMplusClick(); }));
+    connect(PnMminus, &fw::PanelButton::clicked, this, guarded([this] { PnMminusClick(); }));
+}
+
+void TUhr::ZeitAnzeigen()
+{
+    const std::array<fw::Shape *, lampCount> lamps{
+        ShSek,
+        ShH41, ShH42, ShH43, ShH44,
+        ShH11, ShH12, ShH13, ShH14,
+        ShM501, ShM502, ShM503, ShM504, ShM505, ShM506, ShM507, ShM508, ShM509, ShM510, ShM511,
+        ShM11, ShM12, ShM13, ShM14,
+    };
+    const LampColours colours = lampColours(Stunde, Minute, Sekunde);
+    for (std::size_t i = 0; i < lampCount; ++i)
+        lamps[i]->setBrushColor(toQColor(colours[i]));
+}
+
+void TUhr::Uhrzeitholen1Click()
+{
+    TiSim->setEnabled(false);
+    EingabeSchalten(false);
+    SystemzeitNehmer->setEnabled(true);
+}
+
+void TUhr::Beispieleeingeben1Click()
+{
+    SystemzeitNehmer->setEnabled(false);
+    TiSim->setEnabled(false);
+    EingabeSchalten(true);
+}
+
+void TUhr::Simulation1Click()
+{
+    SystemzeitNehmer->setEnabled(false);
+    TiSim->setEnabled(true);
+    // Enabled at its old interval first, the new one then starts a fresh period:
+    // the first simulated minute comes 200 ms after the command.
+    TiSim->setInterval(200);
+}
+
+void TUhr::Programmbeenden1Click()
+{
+    close();
+}
+
+void TUhr::SystemzeitNehmerTimer()
+{
+    const QTime jetzt = readLocalTime(); // hour, minute and second from one reading
+    Stunde = jetzt.hour();
+    Minute = jetzt.minute();
+    Sekunde = jetzt.second();
+    ZeitAnzeigen();
+}
+
+void TUhr::TiSimTimer()
+{
+    EingabeSchalten(false);
+    advanceOneMinute(Stunde, Minute);
+    ZeitAnzeigen();
+}
+
+// The message line ends with the minutes' complaint if there is one, else the hours',
+// else empty. A converted value is stored before its range check and shown as it is;
+// a text that is no number at all ends the click with an error, before the redraw.
+void TUhr::BtAufforderungClick()
+{
+    const QString fehlt = QStringLiteral("Bitte Stunde bzw. Minute eingeben");
+    bool stundeGemeldet = false;
+
+    if (EdH->text().isEmpty()) {
+        Melden(fehlt);
+        stundeGemeldet = true;
+    } else {
+        Stunde = fw::strToInt(EdH->text());
+        stundeGemeldet = Stunde < 0 || Stunde > 23;
+        if (stundeGemeldet)
+            Melden(QStringLiteral("Die Stundenzahl ist falsch"));
+        else
+            setCaption(LbAufforderung, QString());
+    }
+
+    if (EdM->text().isEmpty()) {
+        Melden(fehlt);
+    } else {
+        Minute = fw::strToInt(EdM->text());
+        if (Minute < 0 || Minute > 59)
+            Melden(QStringLiteral("Die Minutenzahl ist falsch"));
+        else if (!stundeGemeldet)
+            setCaption(LbAufforderung, QString());
+    }
+
+    ZeitAnzeigen();
+}
+
+void TUhr::PnHplusClick()
+{
+    Stunde = stepUp(Stunde, 23);
+    SchrittZeigen(Stunde, EdH);
+}
+
+void TUhr::PnHminusClick()
+{
+    Stunde = stepDown(Stunde, 23);
+    SchrittZeigen(Stunde, EdH);
+}
+
+void TUhr::PnMplusClick()
+{
+    Minute = stepUp(Minute, 59);
+    SchrittZeigen(Minute, EdM);
+}
+
+void TUhr::PnMminusClick()
+{
+    Minute = stepDown(Minute, 59);
+    SchrittZeigen(Minute, EdM);
+}
+
+// A stepper writes its new value into its entry, then redraws.
+void TUhr::SchrittZeigen(std::int32_t wert, QLineEdit *eingabe)
+{
+    eingabe->setText(fw::intToStr(wert));
+    ZeitAnzeigen();
+}
+
+// The input row, the message line and the steppers are switched together, each group
+// shown before it is enabled and hidden before it is disabled.
+void TUhr::EingabeSchalten(bool sichtbar)
+{
+    for (QWidget *control : std::array<QWidget *, 5>{EdH, EdM, LbD, LbUhr, BtAufforderung})
+        control->setVisible(sichtbar);
+    BtAufforderung->setEnabled(sichtbar);
+
+    if (sichtbar)
+        Melden(QStringLiteral("Bitte die Stunden und Minuten angeben"));
+    else
+        LbAufforderung->hide();
+
+    const std::array<fw::PanelButton *, 4> schrittknoepfe{PnHplus, PnMplus, PnHminus, PnMminus};
+    for (fw::PanelButton *knopf : schrittknoepfe)
+        knopf->setVisible(sichtbar);
+    for (fw::PanelButton *knopf : schrittknoepfe)
+        knopf->setEnabled(sichtbar);
+}
+
+void TUhr::Melden(const QString &text)
+{
+    setCaption(LbAufforderung, text);
+    LbAufforderung->show();
+}

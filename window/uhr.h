@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui_uhr.h"
+
+#include "timer.h"
+
+#include <QMainWindow>
+
+// The lamp clock's window. Its components come from its form (uhr.ui) under the
+// names the handlers use; the two timers are created here, since a form cannot
+// hold them. There is no mode variable: the mode is which timer runs and which
+// controls are visible.
+class TUhr : public QMainWindow, private Ui::TUhr
+{
+    Q_OBJECT
+
+public:
+    explicit TUhr(QWidget *parent = nullptr);
+
+    void ZeitAnzeigen();
+
+private:
+    void Uhrzeitholen1Click();
+    void Beispieleeingeben1Click();
+    void Simulation1Click();
+    void Programmbeenden1Click();
+    void SystemzeitNehmerTimer();
+    void TiSimTimer();
+    void BtAufforderungClick();
+    void PnHplusClick();
+    void PnHminusClick();
+    void PnMplusClick();
+    void PnMminusClick();
+
+    void EingabeSchalten(bool sichtbar);
+    void SchrittZeigen(std::int32_t wert, QLineEdit *eingabe);
+    void Melden(const QString &text);
+
+    fw::Timer *SystemzeitNehmer;
+    fw::Timer *TiSim;
+};
