@@ -109,7 +109,9 @@ void Program::type(const QString &text)
 void Program::clickAt(QPoint client)
 {
     const QPoint at = client + QPoint(0, clientTop());
-    runTool(QStringLiteral("xdotool"), {"mousemove", "--window", m_window, "--sync", QString::number(at.x()),
+    // No --sync: it waits for the pointer to move, forever when it is already there.
+    // The server handles the move and the click in the order sent anyway.
+    runTool(QStringLiteral("xdotool"), {"mousemove", "--window", m_window, QString::number(at.x()),
                                         QString::number(at.y()), "click", "1"});
 }
 

@@ -1,0 +1,93 @@
+#include "x11driver.h"
+
+#include "lamppicture.h"
+
+#include <QTest>
+#include <QThread>
+#include <QTime>
+
+// One user's session with the real program: real keys and clicks through the X server.
+class TestE2ESession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aUsersSession();
+
+private:
+    void typeInto(QPoint entry, const QString &text);
+    QString lamps() { return paintedLamps(program.shot(), program.clientTop()); }
+
+    Program program;
+};
+
+static const QPoint hourEntry(60, 288), minuteEntry(124, 288), showButton(252, 284);
+
+void TestE2ESession::typeInto(QPoint entry, const QString &text)
+{
+    program.clickAt(entry);
+    program.key(QStringLiteral("ctrl+a BackSpace"));
+    program.type(text);
+}
+
+void TestE2ESession::aUsersSession()
+{
+    QVERIFY(program.start());
+    program.focus();
+    const QString silver = QStringLiteral(". .... .... ........... ....");
+    QCOMPARE(lamps(), silver);
+
+    // An example, typed and shown with the button.
+    program.key(QStringLiteral("alt+b"));
+    typeInto(hourEntry, QStringLiteral("13"));
+    program.key(QStringLiteral("Tab"));
+    program.type(QStringLiteral("17"));
+    program.clickAt(showButton);
+    QTRY_COMPARE(lamps(), lampPicture(lampColours(13, 17, 0)));
+
+    // Enter in an entry presses nothing; Tab goes on from the minutes to the button.
+    typeInto(hourEntry, QStringLiteral("7"));
+    program.key(QStringLiteral("Tab ctrl+a BackSpace 5 Return"));
+    QTest::qWait(300);
+    QCOMPARE(lamps(), lampPicture(lampColours(13, 17, 0)));
+    program.key(QStringLiteral("Tab space"));
+    QTRY_COMPARE(lamps(), lampPicture(lampColours(7, 5, 0)));
+
+    // A bad entry brings up the error box under the application's title; Enter closes it.
+    typeInto(hourEntry, QStringLiteral("abc"));
+    program.clickAt(showButton);
+    const QString box = waitForWindow(QStringLiteral("pkestaluhr"));
+    QVERIFY(!box.isEmpty());
+    runTool(QStringLiteral("xdotool"), {"windowfocus", "--sync", box});
+    program.key(QStringLiteral("Return"));
+    QTRY_VERIFY(windowGone(QStringLiteral("pkestaluhr")));
+    QCOMPARE(lamps(), lampPicture(lampColours(7, 5, 0)));
+    program.focus(); // without a window manager the focus went to the root window
+
+    // The simulation counts from the example on, and hides the input row.
+    program.key(QStringLiteral("alt+s"));
+    QTRY_VERIFY_WITH_TIMEOUT(lamps() != lampPicture(lampColours(7, 5, 0)), 2000);
+    const QImage counting = program.shot();
+    QCOMPARE(counting.pixelColor(hourEntry + QPoint(0, program.clientTop())), counting.pixelColor(10, 300 + program.clientTop()));
+    const QString first = lamps();
+    QTest::qWait(450);
+    QVERIFY(lamps() != first);
+
+    // The live clock shows the local time.
+    program.key(QStringLiteral("alt+a"));
+    QTest::qWait(1300);
+    const QTime before = QTime::currentTime();
+    const QString live = lamps().mid(2); // hours and minutes; the seconds lamp blinks
+    const QTime after = QTime::currentTime();
+    QVERIFY2(live == lampPicture(lampColours(before.hour(), before.minute(), 0)).mid(2)
+                 || live == lampPicture(lampColours(after.hour(), after.minute(), 0)).mid(2),
+             qPrintable(live));
+
+    program.key(QStringLiteral("alt+p"));
+    int exitCode = -1;
+    QVERIFY(program.waitForExit(&exitCode));
+    QCOMPARE(exitCode, 0);
+}
+
+QTEST_MAIN(TestE2ESession)
+#include "tst_e2esession.moc"

@@ -1,0 +1,486 @@
+#include "uhrfixture.h"
+
+#include "clockstate.h"
+#include "fixedlocaltime.h"
+#include "lamppicture.h"
+#include "messageboxwatcher.h"
+#include "panelbutton.h"
+#include "timer.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <limits>
+#include <memory>
+
+static constexpr int max = std::numeric_limits<std::int32_t>::max();
+static constexpr int min = std::numeric_limits<std::int32_t>::min();
+static const QString prompt = QStringLiteral("Bitte die Stunden und Minuten angeben");
+
+static QString lampsFor(int stunde, int minute, int sekunde)
+{
+    return lampPicture(lampColours(stunde, minute, sekunde));
+}
+
+enum class Mode { Start, Live, Example, Simulation };
+
+class TestUhrModes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { uhr.reset(); }
+
+    void button_data();
+    void button();
+    void errorBoxLeavesTheModeWorking();
+    void steppers_data();
+    void steppers();
+    void stepperOverwritesTypedEntry();
+    void exampleCommandAgainRestoresThePrompt();
+    void simulationCarries_data();
+    void simulationCarries();
+    void simulationFirstTickAfter200ms();
+    void simulationChosenAgainRestartsNothing();
+    void simulationFromExampleHidesInputOnFirstTick();
+    void liveTickShowsTheLocalTime();
+    void liveFromExampleAndFromSimulation();
+    void modeSwitches_data();
+    void modeSwitches();
+    void accessKeysAndTabOrder();
+
+private:
+    QLineEdit *edit(const char *name) { return component<QLineEdit>(*uhr, name); }
+    QLabel *messageLine() { return component<QLabel>(*uhr, "LbAufforderung"); }
+    fw::Timer *timer(const char *name) { return component<fw::Timer>(*uhr, name); }
+    void enter(const char *entry, const QString &text);
+    void clickButton() { QTest::mouseClick(component<QPushButton>(*uhr, "BtAufforderung"), Qt::LeftButton); }
+    void enterMode(Mode mode);
+    void verifyMode(Mode mode);
+
+    std::unique_ptr<TUhr> uhr;
+};
+
+void TestUhrModes::init()
+{
+    resetClockState();
+    fixedLocalTime = QTime(13, 17, 8);
+    uhr = std::make_unique<TUhr>();
+    uhr->show();
+    QVERIFY(QTest::qWaitForWindowActive(uhr.get()));
+}
+
+// Types into an entry as a user would: click into it, select what is there, type over it.
+void TestUhrModes::enter(const char *entry, const QString &text)
+{
+    QLineEdit *field = edit(entry);
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+    QCOMPARE(field->text(), text);
+}
+
+void TestUhrModes::enterMode(Mode mode)
+{
+    switch (mode) {
+    case Mode::Start:
+        break;
+    case Mode::Live:
+        chooseCommand(*uhr, "Uhrzeitholen1");
+        break;
+    case Mode::Example:
+        chooseCommand(*uhr, "Beispieleeingeben1");
+        break;
+    case Mode::Simulation: {
+        chooseCommand(*uhr, "Simulation1");
+        QSignalSpy tick(timer("TiSim"), &fw::Timer::timeout);
+        QVERIFY(tick.wait(1000)); // the first tick hides the input row
+        break;
+    }
+    }
+}
+
+void TestUhrModes::verifyMode(Mode mode)
+{
+    const bool example = mode == Mode::Example;
+    QCOMPARE(timer("SystemzeitNehmer")->enabled(), mode == Mode::Live);
+    QCOMPARE(timer("TiSim")->enabled(), mode == Mode::Simulation);
+    if (mode == Mode::Simulation)
+        QCOMPARE(timer("TiSim")->interval(), 200);
+    for (const char *name : {"EdH", "EdM", "LbD", "LbUhr", "BtAufforderung", "LbAufforderung", "PnHplus", "PnMplus",
+                             "PnHminus", "PnMminus"})
+        QVERIFY2(component<QWidget>(*uhr, name)->isVisible() == example, name);
+    for (const char *name : {"BtAufforderung", "PnHplus", "PnMplus", "PnHminus", "PnMminus"})
+        QVERIFY2(component<QWidget>(*uhr, name)->isEnabled() == (example || (mode == Mode::Start && name[0] == 'B')), name);
+}
+
+void TestUhrModes::button_data()
+{
+    QTest::addColumn<QString>("hours");
+    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<int>("stunde");  // the clock state after the click
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("error"); // empty: no error box, lamps redrawn
+
+    const QString noHour = QStringLiteral("Die Stundenzahl ist falsch");
+    const QString noMinute = QStringLiteral("Die Minutenzahl ist falsch");
+    const QString missing = QStringLiteral("Bitte Stunde bzw. Minute eingeben");
+    const auto invalid = [](const QString &text) { return QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(text); };
+
+    // The clock state before each click is 3:4:0, with the lamps not yet drawn.
+    QTest::newRow("both empty") << "" << "" << 3 << 4 << missing << "";
+    QTest::newRow("7 and 5") << "7" << "5" << 7 << 5 << "" << "";
+    QTest::newRow("hour 30") << "30" << "15" << 30 << 15 << noHour << "";
+    QTest::newRow("minute 75") << "12" << "75" << 12 << 75 << noMinute << "";
+    QTest::newRow("both out of range: minutes win") << "30" << "75" << 30 << 75 << noMinute << "";
+    QTest::newRow("hour empty") << "" << "30" << 3 << 30 << missing << "";
+    QTest::newRow("minute empty") << "12" << "" << 12 << 4 << missing << "";
+    QTest::newRow("hour empty, minute out of range") << "" << "75" << 3 << 75 << noMinute << "";
+    QTest::newRow("negative hour") << "-3" << "0" << -3 << 0 << noHour << "";
+    QTest::newRow("leading blank") << " 7" << "5" << 7 << 5 << "" << "";
+    QTest::newRow("dollar hex") << "$17" << "5" << 23 << 5 << "" << "";
+    QTest::newRow("x hex") << "x17" << "5" << 23 << 5 << "" << "";
+    QTest::newRow("0x hex") << "0x17" << "5" << 23 << 5 << "" << "";
+    QTest::newRow("hex -1") << "$FFFFFFFF" << "5" << -1 << 5 << noHour << "";
+    QTest::newRow("largest hour") << "2147483647" << "5" << max << 5 << noHour << "";
+    QTest::newRow("smallest hour") << "-2147483648" << "5" << min << 5 << noHour << "";
+    QTest::newRow("smallest minute") << "1" << "-2147483648" << 1 << min << noMinute << "";
+    QTest::newRow("leading zeros") << "007" << "-0" << 7 << 0 << "" << "";
+
+    // A conversion error ends the click where it happens.
+    QTest::newRow("bad hour changes nothing") << "abc" << "30" << 3 << 4 << prompt << invalid("abc");
+    QTest::newRow("bad minute keeps the hour") << "12" << "abc" << 12 << 4 << "" << invalid("abc");
+    QTest::newRow("bad minute after bad hour") << "30" << "x" << 30 << 4 << noHour << invalid("x");
+    QTest::newRow("trailing blank") << "7 " << "5" << 3 << 4 << prompt << invalid("7 ");
+    QTest::newRow("blanks only are not empty") << "   " << "5" << 3 << 4 << prompt << invalid("   ");
+    QTest::newRow("sign before prefix") << "-$17" << "5" << 3 << 4 << prompt << invalid("-$17");
+    QTest::newRow("one past largest") << "2147483648" << "5" << 3 << 4 << prompt << invalid("2147483648");
+    QTest::newRow("markup shows as typed") << "<b>x</b>" << "5" << 3 << 4 << prompt << invalid("<b>x</b>");
+}
+
+void TestUhrModes::button()
+{
+    QFETCH(QString, hours);
+    QFETCH(QString, minutes);
+    QFETCH(int, stunde);
+    QFETCH(int, minute);
+    QFETCH(QString, message);
+    QFETCH(QString, error);
+
+    chooseCommand(*uhr, "Beispieleeingeben1");
+    Stunde = 3;
+    Minute = 4;
+    enter("EdH", hours);
+    enter("EdM", minutes);
+
+    const SeenMessageBox box = runAndDismissMessageBox([&] { clickButton(); });
+
+    QCOMPARE(box.seen, !error.isEmpty());
+    if (box.seen) {
+        QCOMPARE(box.text, error);
+        QCOMPARE(box.shownText, error);
+        QCOMPARE(box.title, QStringLiteral("tst_uhrmodes"));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+    }
+    QCOMPARE(Stunde, stunde);
+    QCOMPARE(Minute, minute);
+    QCOMPARE(Sekunde, 0);
+    QCOMPARE(messageLine()->text(), message);
+    QVERIFY(messageLine()->isVisible());
+    if (!message.isEmpty())
+        QCOMPARE(messageLine()->width(), messageLine()->sizeHint().width());
+    const QString expectedLamps = error.isEmpty() ? lampsFor(stunde, minute, 0) : QStringLiteral(". .... .... ........... ....");
+    QCOMPARE(lampPicture(*uhr), expectedLamps);
+    QCOMPARE(paintedLampPicture(*uhr), expectedLamps);
+    QCOMPARE(edit("EdH")->text(), hours); // the click never rewrites the entries
+    QCOMPARE(edit("EdM")->text(), minutes);
+}
+
+void TestUhrModes::errorBoxLeavesTheModeWorking()
+{
+    chooseCommand(*uhr, "Beispieleeingeben1");
+    enter("EdH", "12");
+    enter("EdM", "abc");
+    QVERIFY(runAndDismissMessageBox([&] { clickButton(); }).seen);
+    QCOMPARE(lampPicture(*uhr), QStringLiteral(". .... .... ........... ....")); // hour 12 not drawn yet
+
+    verifyMode(Mode::Example);
+    QTest::mouseClick(component<fw::PanelButton>(*uhr, "PnMplus"), Qt::LeftButton);
+    QCOMPARE(Minute, 1);
+    QCOMPARE(lampPicture(*uhr), lampsFor(12, 1, 0)); // the stored hour reaches the lamps with the next redraw
+}
+
+void TestUhrModes::steppers_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<QString>("entry");
+
+    QTest::newRow("hour up") << "PnHplus" << 7 << 8 << "8";
+    QTest::newRow("hour up wraps 23 to 0") << "PnHplus" << 23 << 0 << "0";
+    QTest::newRow("hour down wraps 0 to 23") << "PnHminus" << 0 << 23 << "23";
+    QTest::newRow("minute up wraps 59 to 0") << "PnMplus" << 59 << 0 << "0";
+    QTest::newRow("minute down wraps 0 to 59") << "PnMminus" << 0 << 59 << "59";
+    QTest::newRow("hour 30 down") << "PnHminus" << 30 << 29 << "29";
+    QTest::newRow("hour 30 up") << "PnHplus" << 30 << 0 << "0";
+    QTest::newRow("hour -5 up") << "PnHplus" << -5 << -4 << "-4";
+    QTest::newRow("hour -5 down") << "PnHminus" << -5 << 23 << "23";
+    QTest::newRow("largest hour up") << "PnHplus" << max << min << "-2147483648";
+    QTest::newRow("smallest hour down") << "PnHminus" << min << max << "2147483647";
+    QTest::newRow("largest minute up") << "PnMplus" << max << min << "-2147483648";
+    QTest::newRow("smallest minute down") << "PnMminus" << min << max << "2147483647";
+}
+
+void TestUhrModes::steppers()
+{
+    QFETCH(QString, panel);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QFETCH(QString, entry);
+
+    chooseCommand(*uhr, "Beispieleeingeben1");
+    const bool hours = panel.startsWith(u"PnH");
+    Stunde = hours ? before : 7;
+    Minute = hours ? 30 : before;
+
+    QTest::mouseClick(component<fw::PanelButton>(*uhr, panel), Qt::LeftButton);
+
+    QCOMPARE(hours ? Stunde : Minute, after);
+    QCOMPARE(hours ? Minute : Stunde, hours ? 30 : 7); // no carry between minutes and hours
+    QCOMPARE(edit(hours ? "EdH" : "EdM")->text(), entry);
+    QCOMPARE(edit(hours ? "EdM" : "EdH")->text(), QString());
+    QCOMPARE(messageLine()->text(), prompt);
+    QCOMPARE(lampPicture(*uhr), lampsFor(Stunde, Minute, 0));
+}
+
+void TestUhrModes::stepperOverwritesTypedEntry()
+{
+    chooseCommand(*uhr, "Uhrzeitholen1");
+    QTRY_COMPARE_WITH_TIMEOUT(Stunde, 13, 2000);
+    chooseCommand(*uhr, "Beispieleeingeben1");
+    enter("EdH", "5");
+    QTest::mouseClick(component<fw::PanelButton>(*uhr, "PnHplus"), Qt::LeftButton);
+    QCOMPARE(Stunde, 14);
+    QCOMPARE(edit("EdH")->text(), QStringLiteral("14"));
+    QCOMPARE(lampPicture(*uhr), lampsFor(14, 17, 8)); // the seconds lamp keeps the live clock's last second
+}
+
+void TestUhrModes::exampleCommandAgainRestoresThePrompt()
+{
+    chooseCommand(*uhr, "Beispieleeingeben1");
+    enter("EdH", "30");
+    enter("EdM", "5");
+    clickButton();
+    QCOMPARE(messageLine()->text(), QStringLiteral("Die Stundenzahl ist falsch"));
+    const QString lamps = lampPicture(*uhr);
+
+    chooseCommand(*uhr, "Beispieleeingeben1");
+    QCOMPARE(messageLine()->text(), prompt);
+    QCOMPARE(edit("EdH")->text(), QStringLiteral("30"));
+    QCOMPARE(lampPicture(*uhr), lamps);
+    QCOMPARE(Stunde, 30);
+}
+
+void TestUhrModes::simulationCarries_data()
+{
+    QTest::addColumn<int>("stunde");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<QList<QPoint>>("ticks"); // (hour, minute) after each tick
+
+    QTest::newRow("from the start") << 0 << 0 << QList<QPoint>{{0, 1}, {0, 2}};
+    QTest::newRow("23:59 to 00:00") << 23 << 59 << QList<QPoint>{{0, 0}, {0, 1}};
+    QTest::newRow("10:59 to 11:00") << 10 << 59 << QList<QPoint>{{11, 0}};
+    QTest::newRow("minute 75 carries") << 5 << 75 << QList<QPoint>{{6, 0}};
+    QTest::newRow("hour 30 wraps on carry") << 30 << 59 << QList<QPoint>{{0, 0}};
+    QTest::newRow("negative minute counts up") << 4 << -3 << QList<QPoint>{{4, -2}, {4, -1}, {4, 0}, {4, 1}};
+    QTest::newRow("largest minute wraps") << 4 << max << QList<QPoint>{{4, min}, {4, min + 1}};
+}
+
+void TestUhrModes::simulationCarries()
+{
+    QFETCH(int, stunde);
+    QFETCH(int, minute);
+    QFETCH(QList<QPoint>, ticks);
+
+    Stunde = stunde;
+    Minute = minute;
+    Sekunde = 8;
+    QList<QPoint> seen;
+    QStringList lamps;
+    // Connected after the window's own handler, so it sees each tick's result.
+    connect(timer("TiSim"), &fw::Timer::timeout, this, [&] {
+        seen.append(QPoint(Stunde, Minute));
+        lamps.append(lampPicture(*uhr));
+    });
+    chooseCommand(*uhr, "Simulation1");
+    QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= ticks.size(), 5000);
+    chooseCommand(*uhr, "Beispieleeingeben1");
+
+    QCOMPARE(seen.mid(0, ticks.size()), ticks);
+    for (qsizetype i = 0; i < ticks.size(); ++i)
+        QCOMPARE(lamps[i], lampsFor(ticks[i].x(), ticks[i].y(), 8));
+    QCOMPARE(Sekunde, 8);
+}
+
+void TestUhrModes::simulationFirstTickAfter200ms()
+{
+    QElapsedTimer clock;
+    qint64 firstTick = -1;
+    connect(timer("TiSim"), &fw::Timer::timeout, this, [&] {
+        if (firstTick < 0)
+            firstTick = clock.elapsed();
+    });
+    clock.start();
+    chooseCommand(*uhr, "Simulation1");
+    QCOMPARE(lampPicture(*uhr), QStringLiteral(". .... .... ........... ....")); // no redraw by the command
+    QTRY_VERIFY_WITH_TIMEOUT(firstTick >= 0, 2000);
+    QVERIFY2(firstTick >= 195 && firstTick < 350, qPrintable(QString::number(firstTick)));
+    QCOMPARE(lampPicture(*uhr), QStringLiteral("Y .... .... ........... Y..."));
+}
+
+void TestUhrModes::simulationChosenAgainRestartsNothing()
+{
+    QElapsedTimer clock;
+    qint64 firstTick = -1;
+    connect(timer("TiSim"), &fw::Timer::timeout, this, [&] {
+        if (firstTick < 0)
+            firstTick = clock.elapsed();
+    });
+    clock.start();
+    chooseCommand(*uhr, "Simulation1");
+    QTest::qWait(120);
+    chooseCommand(*uhr, "Simulation1");
+    QTRY_VERIFY_WITH_TIMEOUT(firstTick >= 0, 2000);
+    QVERIFY2(firstTick < 300, qPrintable(QString::number(firstTick)));
+}
+
+void TestUhrModes::simulationFromExampleHidesInputOnFirstTick()
+{
+    chooseCommand(*uhr, "Beispieleeingeben1");
+    QSignalSpy tick(timer("TiSim"), &fw::Timer::timeout);
+    chooseCommand(*uhr, "Simulation1");
+    QVERIFY(edit("EdH")->isVisible());
+    QVERIFY(messageLine()->isVisible());
+    QVERIFY(tick.wait(1000));
+    verifyMode(Mode::Simulation);
+}
+
+void TestUhrModes::liveTickShowsTheLocalTime()
+{
+    QSignalSpy tick(timer("SystemzeitNehmer"), &fw::Timer::timeout);
+    QElapsedTimer clock;
+    clock.start();
+    chooseCommand(*uhr, "Uhrzeitholen1");
+    QCOMPARE(lampPicture(*uhr), QStringLiteral(". .... .... ........... ....")); // nothing before the first tick
+    QVERIFY(tick.wait(2000));
+    QVERIFY2(clock.elapsed() >= 990, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(Stunde, 13);
+    QCOMPARE(Minute, 17);
+    QCOMPARE(Sekunde, 8);
+    QCOMPARE(lampPicture(*uhr), QStringLiteral("Y YY.. YYY. YYR........ YY.."));
+    QCOMPARE(paintedLampPicture(*uhr), lampPicture(*uhr));
+
+    fixedLocalTime = QTime(0, 0, 0);
+    QVERIFY(tick.wait(2000));
+    QCOMPARE(lampPicture(*uhr), QStringLiteral("Y .... .... ........... ...."));
+
+    fixedLocalTime = QTime(23, 59, 59, 999);
+    QVERIFY(tick.wait(2000));
+    QCOMPARE(lampPicture(*uhr), QStringLiteral(". YYYY YYY. YYRYYRYYRYY YYYY"));
+}
+
+void TestUhrModes::liveFromExampleAndFromSimulation()
+{
+    chooseCommand(*uhr, "Beispieleeingeben1");
+    enter("EdH", "7");
+    enter("EdM", "5");
+    clickButton();
+    const QString example = lampPicture(*uhr);
+
+    chooseCommand(*uhr, "Uhrzeitholen1");
+    verifyMode(Mode::Live); // the input row vanishes at once
+    QCOMPARE(lampPicture(*uhr), example); // the example stays until the first tick
+
+    chooseCommand(*uhr, "Simulation1");
+    QSignalSpy simulated(timer("TiSim"), &fw::Timer::timeout);
+    QVERIFY(simulated.wait(1000));
+    chooseCommand(*uhr, "Uhrzeitholen1");
+    QVERIFY(!timer("TiSim")->enabled()); // the simulation stops at once
+    QSignalSpy live(timer("SystemzeitNehmer"), &fw::Timer::timeout);
+    QVERIFY(live.wait(2000));
+    QCOMPARE(simulated.count(), 1);
+    QCOMPARE(lampPicture(*uhr), lampsFor(13, 17, 8));
+}
+
+void TestUhrModes::modeSwitches_data()
+{
+    QTest::addColumn<Mode>("from");
+    QTest::addColumn<Mode>("to");
+
+    const std::pair<Mode, const char *> modes[] = {
+        {Mode::Start, "start"}, {Mode::Live, "live"}, {Mode::Example, "example"}, {Mode::Simulation, "simulation"}};
+    for (const auto &[from, fromName] : modes)
+        for (const auto &[to, toName] : modes)
+            if (to != Mode::Start)
+                QTest::addRow("%s to %s", fromName, toName) << from << to;
+}
+
+void TestUhrModes::modeSwitches()
+{
+    QFETCH(Mode, from);
+    QFETCH(Mode, to);
+
+    enterMode(from);
+    verifyMode(from);
+    const int stunde = Stunde, minute = Minute, sekunde = Sekunde;
+    enterMode(to);
+    verifyMode(to);
+    if (to == Mode::Example)
+        QCOMPARE(messageLine()->text(), prompt);
+    if (to != Mode::Simulation) { // the commands themselves leave the clock state alone
+        QCOMPARE(Stunde, stunde);
+        QCOMPARE(Minute, minute);
+        QCOMPARE(Sekunde, sekunde);
+    }
+}
+
+void TestUhrModes::accessKeysAndTabOrder()
+{
+    QTest::keyClick(uhr.get(), Qt::Key_B, Qt::AltModifier);
+    verifyMode(Mode::Example);
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+
+    QStringList order;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : uhr.get(), Qt::Key_Tab);
+        order.append(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    }
+    QCOMPARE(order, QStringList({"EdH", "EdM", "BtAufforderung", "EdH"}));
+
+    QTest::keyClicks(edit("EdH"), "13");
+    QTest::keyClick(edit("EdH"), Qt::Key_Tab);
+    QTest::keyClicks(edit("EdM"), "17");
+    QTest::keyClick(edit("EdM"), Qt::Key_Return); // Enter presses no button
+    QCOMPARE(Stunde, 0);
+    QTest::keyClick(edit("EdM"), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(Stunde, 13);
+    QCOMPARE(Minute, 17);
+
+    QTest::keyClick(uhr.get(), Qt::Key_S, Qt::AltModifier);
+    QVERIFY(timer("TiSim")->enabled());
+    QTest::keyClick(uhr.get(), Qt::Key_A, Qt::AltModifier);
+    verifyMode(Mode::Live);
+    QTest::keyClick(uhr.get(), Qt::Key_P, Qt::AltModifier);
+    QTRY_VERIFY(!uhr->isVisible());
+}
+
+QTEST_MAIN(TestUhrModes)
+#include "tst_uhrmodes.moc"
