@@ -44,8 +44,8 @@ private slots:
     void exampleCommandAgainRestoresThePrompt();
     void simulationCarries_data();
     void simulationCarries();
+    void simulationFirstTickAfter200ms_data();
     void simulationFirstTickAfter200ms();
-    void simulationChosenAgainRestartsNothing();
     void simulationFromExampleHidesInputOnFirstTick();
     void liveTickShowsTheLocalTime();
     void liveFromExampleAndFromSimulation();
@@ -329,8 +329,18 @@ void TestUhrModes::simulationCarries()
     QCOMPARE(Sekunde, 8);
 }
 
+void TestUhrModes::simulationFirstTickAfter200ms_data()
+{
+    QTest::addColumn<int>("chooseAgainAfter"); // ms; -1: chosen once
+
+    QTest::newRow("chosen once") << -1;
+    QTest::newRow("chosen again while it runs restarts nothing") << 120;
+}
+
 void TestUhrModes::simulationFirstTickAfter200ms()
 {
+    QFETCH(int, chooseAgainAfter);
+
     QElapsedTimer clock;
     qint64 firstTick = -1;
     connect(timer("TiSim"), &fw::Timer::timeout, this, [&] {
@@ -340,25 +350,14 @@ void TestUhrModes::simulationFirstTickAfter200ms()
     clock.start();
     chooseCommand(*uhr, "Simulation1");
     QCOMPARE(lampPicture(*uhr), QStringLiteral(". .... .... ........... ....")); // no redraw by the command
+    if (chooseAgainAfter >= 0) {
+        QTest::qWait(chooseAgainAfter);
+        chooseCommand(*uhr, "Simulation1");
+    }
     QTRY_VERIFY_WITH_TIMEOUT(firstTick >= 0, 2000);
-    QVERIFY2(firstTick >= 195 && firstTick < 350, qPrintable(QString::number(firstTick)));
+    // A restart by the second choice would put the first tick past 300 ms.
+    QVERIFY2(firstTick >= 195 && firstTick < 300, qPrintable(QString::number(firstTick)));
     QCOMPARE(lampPicture(*uhr), QStringLiteral("Y .... .... ........... Y..."));
-}
-
-void TestUhrModes::simulationChosenAgainRestartsNothing()
-{
-    QElapsedTimer clock;
-    qint64 firstTick = -1;
-    connect(timer("TiSim"), &fw::Timer::timeout, this, [&] {
-        if (firstTick < 0)
-            firstTick = clock.elapsed();
-    });
-    clock.start();
-    chooseCommand(*uhr, "Simulation1");
-    QTest::qWait(120);
-    chooseCommand(*uhr, "Simulation1");
-    QTRY_VERIFY_WITH_TIMEOUT(firstTick >= 0, 2000);
-    QVERIFY2(firstTick < 300, qPrintable(QString::number(firstTick)));
 }
 
 void TestUhrModes::simulationFromExampleHidesInputOnFirstTick()
