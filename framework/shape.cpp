@@ -7,6 +7,7 @@ namespace fw {
 Shape::Shape(QWidget *parent)
     : QWidget(parent)
 {
+    setOpaqueWhenRectangle();
 }
 
 void Shape::setKind(Kind kind)
@@ -14,7 +15,15 @@ void Shape::setKind(Kind kind)
     if (kind == m_kind)
         return;
     m_kind = kind;
+    setOpaqueWhenRectangle();
     update();
+}
+
+// A rectangle covers every pixel of its box, so Qt need not paint what lies beneath
+// it when it changes colour; a circle leaves its corners to the window.
+void Shape::setOpaqueWhenRectangle()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, m_kind == Rectangle);
 }
 
 void Shape::setBrushColor(const QColor &color)
@@ -28,14 +37,17 @@ void Shape::setBrushColor(const QColor &color)
 void Shape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (m_kind == Rectangle) {
+        // Two solid fills cost a fraction of a stroked rectangle, and a lamp repaints
+        // on every tick of the clock: the outline is the box's edge, the fill inside it.
+        painter.fillRect(rect(), Qt::black);
+        painter.fillRect(rect().adjusted(1, 1, -1, -1), m_brushColor);
+        return;
+    }
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(m_brushColor);
-    // A 1-pixel pen around a rect of size w-1 x h-1 covers exactly the widget's pixels.
-    const QRect box(0, 0, width() - 1, height() - 1);
-    if (m_kind == Circle)
-        painter.drawEllipse(box);
-    else
-        painter.drawRect(box);
+    // A 1-pixel pen around a rect of size w-1 x h-1 touches the widget's edge pixels.
+    painter.drawEllipse(QRect(0, 0, width() - 1, height() - 1));
 }
 
 } // namespace fw

@@ -29,6 +29,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void setOpaqueWhenRectangle();
+
     Kind m_kind = Rectangle;
     QColor m_brushColor = Qt::white;
 };
