@@ -1,5 +1,5 @@
 # The front door: `make run` and `make test` set up what is missing, then build.
-.PHONY: all setup build run test test-asan clean
+.PHONY: all setup build build-asan run test test-asan bench soak clean
 
 BUILD_TYPE ?= RelWithDebInfo
 
@@ -18,13 +18,29 @@ run: build
 
 # The whole suite, then again with AddressSanitizer and UndefinedBehaviorSanitizer.
 test: build
-	ctest --test-dir build --output-on-failure -j2
+	ctest --test-dir build --output-on-failure -j2 --timeout 300
 	$(MAKE) --no-print-directory test-asan
 
-test-asan: setup
+build-asan: setup
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTALUHR_SANITIZE=ON
 	cmake --build build-asan
-	ctest --test-dir build-asan --output-on-failure -j2
+
+test-asan: build-asan
+	ctest --test-dir build-asan --output-on-failure -j2 --timeout 300
+
+# Start-up, memory and CPU against a baseline Qt program, in a private Xvfb (minutes).
+bench: build
+	xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
+	  build/bench/kestaluhr-bench build/pKestaluhr build/bench/baseline build/tests/window/tst_uhrrepaint
+
+# The endurance runs: ten minutes each of simulation and live clock, 500 error
+# boxes, and the conversion against its reference on 100 million texts under
+# ASan/UBSan (about half an hour).
+soak: build build-asan
+	QTEST_FUNCTION_TIMEOUT=3600000 KESTALUHR_SOAK_SECONDS=600 KESTALUHR_SOAK_ERRORS=500 \
+	  ctest --test-dir build -R tst_e2esoak --output-on-failure --timeout 3600
+	QTEST_FUNCTION_TIMEOUT=3600000 KESTALUHR_CONVERSION_INPUTS=100000000 \
+	  ctest --test-dir build-asan -R tst_integerconversion --output-on-failure --timeout 3600
 
 clean:
 	rm -rf build build-asan

@@ -9,6 +9,7 @@ packages="
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-liberation2 fontconfig
   xvfb xauth x11-utils xdotool openbox wmctrl
+  strace valgrind
 "
 
 missing=""

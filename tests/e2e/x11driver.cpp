@@ -3,6 +3,7 @@
 #include "lamppicture.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -69,9 +70,19 @@ QString paintedLamps(const QImage &window, int clientTop)
     return lampPicture([&](int i) { return window.pixelColor(centres[i] + QPoint(0, clientTop)); });
 }
 
-Program::Program()
+Program::Program(const QStringList &wrapper, const QStringList &environment)
 {
-    m_process.setProgram(qEnvironmentVariable("KESTALUHR_PROGRAM"));
+    const QString program = qEnvironmentVariable("KESTALUHR_PROGRAM");
+    if (wrapper.isEmpty()) {
+        m_process.setProgram(program);
+    } else {
+        m_process.setProgram(wrapper.first());
+        m_process.setArguments(wrapper.mid(1) + QStringList{program});
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &pair : environment)
+        env.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+    m_process.setProcessEnvironment(env);
 }
 
 Program::~Program()
@@ -88,7 +99,15 @@ bool Program::start()
     if (!m_process.waitForStarted())
         return false;
     m_window = waitForWindow(QStringLiteral("Kestaler Uhr"));
-    return !m_window.isEmpty();
+    if (m_window.isEmpty())
+        return false;
+    // The client area is found on the start picture, before any input row can show.
+    QDeadlineTimer deadline(10000);
+    while (m_clientTop < 0 && !deadline.hasExpired()) {
+        m_clientTop = ::clientTop(shot());
+        QThread::msleep(10);
+    }
+    return m_clientTop > 0;
 }
 
 void Program::focus()
@@ -115,19 +134,21 @@ void Program::clickAt(QPoint client)
                                         QString::number(at.y()), "click", "1"});
 }
 
-int Program::clientTop()
-{
-    if (m_clientTop < 0)
-        m_clientTop = ::clientTop(shot());
-    return m_clientTop;
-}
-
 bool Program::waitForExit(int *exitCode, int timeoutMs)
 {
     if (!m_process.waitForFinished(timeoutMs))
         return false;
     *exitCode = m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
     return true;
+}
+
+double Program::residentMiB()
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(m_process.processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const auto match = QRegularExpression(QStringLiteral("VmRSS:\\s+(\\d+) kB")).match(QString::fromLatin1(status.readAll()));
+    return match.captured(1).toDouble() / 1024;
 }
 
 QString Program::errors()

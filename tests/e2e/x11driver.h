@@ -29,19 +29,21 @@ QString paintedLamps(const QImage &window, int clientTop);
 class Program
 {
 public:
-    Program();
+    // wrapper: a command to run the program under (strace, say), the program's path last.
+    explicit Program(const QStringList &wrapper = {}, const QStringList &environment = {});
     ~Program();
 
-    bool start();            // starts it and waits for its window
+    bool start();            // starts it and waits for its window to show its face
     const QString &window() const { return m_window; }
     void focus();            // gives the window the keyboard, as a click on it would
     void key(const QString &keys);
     void type(const QString &text);
     void clickAt(QPoint client); // a left click at a point of the client area
-    int clientTop();
+    int clientTop() const { return m_clientTop; }
     QImage shot() { return screenshot(m_window); }
     bool waitForExit(int *exitCode, int timeoutMs = 10000);
     QString errors();        // what it wrote to stderr
+    double residentMiB();    // its resident memory now
 
 private:
     QProcess m_process;

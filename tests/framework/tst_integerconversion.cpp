@@ -168,10 +168,14 @@ void TestIntegerConversion::matchesTheReference()
     std::uniform_int_distribution<qsizetype> pickPiece(0, pieces.size() - 1);
     std::uniform_int_distribution<int> length(0, 6);
 
+    // make soak raises the count to a hundred million.
+    const qint64 inputs = qEnvironmentVariableIsSet("KESTALUHR_CONVERSION_INPUTS")
+        ? qEnvironmentVariable("KESTALUHR_CONVERSION_INPUTS").toLongLong()
+        : 1'000'000;
     QElapsedTimer clock;
     clock.start();
     qint64 accepted = 0;
-    for (int i = 0; i < 1'000'000; ++i) {
+    for (qint64 i = 0; i < inputs; ++i) {
         QString text;
         for (int n = length(random); n > 0; --n)
             text += pieces[pickPiece(random)];
@@ -183,8 +187,8 @@ void TestIntegerConversion::matchesTheReference()
                                       expected ? QString::number(*expected) : "error")));
         accepted += actual.has_value();
     }
-    qInfo("1000000 texts in %lld ms, %lld accepted", clock.elapsed(), accepted);
-    QVERIFY(accepted > 50'000); // the generator must reach the accepting paths too
+    qInfo("%lld texts in %lld ms, %lld accepted", inputs, clock.elapsed(), accepted);
+    QVERIFY(accepted > inputs / 20); // the generator must reach the accepting paths too
 }
 
 void TestIntegerConversion::formatsDecimal_data()

@@ -1,0 +1,121 @@
+#include "x11driver.h"
+
+#include <QTest>
+#include <QThread>
+
+#include <algorithm>
+
+// Long runs of the real program: the simulation and the live clock ticking, and a
+// stream of bad entries each answered with the error box. Resident memory must stay
+// flat and nothing may be written to stderr. make test runs a short version;
+// make soak sets KESTALUHR_SOAK_SECONDS=600 and KESTALUHR_SOAK_ERRORS=500.
+class TestE2ESoak : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void modesRunFlat_data();
+    void modesRunFlat();
+    void repeatedConversionErrors();
+
+private:
+    int seconds = 10;
+    int errors = 40;
+};
+
+// Memory may settle during the first seconds; after that it must not grow.
+static constexpr double allowedGrowthMiB = 1.0;
+
+void TestE2ESoak::initTestCase()
+{
+    if (qEnvironmentVariableIsSet("KESTALUHR_SOAK_SECONDS"))
+        seconds = qEnvironmentVariableIntValue("KESTALUHR_SOAK_SECONDS");
+    if (qEnvironmentVariableIsSet("KESTALUHR_SOAK_ERRORS"))
+        errors = qEnvironmentVariableIntValue("KESTALUHR_SOAK_ERRORS");
+}
+
+void TestE2ESoak::modesRunFlat_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("simulation") << "alt+s";
+    QTest::newRow("live clock") << "alt+a";
+}
+
+void TestE2ESoak::modesRunFlat()
+{
+    QFETCH(QString, command);
+
+    Program program;
+    QVERIFY(program.start());
+    program.focus();
+    program.key(command);
+    QThread::sleep(std::min(seconds / 5, 30));
+    const double settled = program.residentMiB();
+    double highest = settled;
+    QString lampsBefore = paintedLamps(program.shot(), program.clientTop());
+    int changes = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < seconds * 1000) {
+        QThread::msleep(1000);
+        highest = std::max(highest, program.residentMiB());
+        const QString lamps = paintedLamps(program.shot(), program.clientTop());
+        changes += lamps != lampsBefore;
+        lampsBefore = lamps;
+    }
+    qInfo("%s: resident %.2f MiB after settling, at most %.2f MiB over %d s", qPrintable(command), settled, highest, seconds);
+    QVERIFY2(highest - settled < allowedGrowthMiB, qPrintable(QString::number(highest - settled)));
+    QVERIFY2(changes >= seconds * 9 / 10, "the lamps kept changing"); // every second, in both modes
+
+    program.key(QStringLiteral("alt+p"));
+    int exitCode = -1;
+    QVERIFY(program.waitForExit(&exitCode));
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(program.errors(), QString());
+}
+
+void TestE2ESoak::repeatedConversionErrors()
+{
+    Program program;
+    QVERIFY(program.start());
+    program.focus();
+    program.key(QStringLiteral("alt+b"));
+    program.clickAt(QPoint(60, 288));
+    program.type(QStringLiteral("abc"));
+
+    double settled = 0, highest = 0;
+    for (int i = 0; i < errors; ++i) {
+        program.clickAt(QPoint(252, 284));
+        const QString box = waitForWindow(QStringLiteral("pkestaluhr"));
+        QVERIFY2(!box.isEmpty(), qPrintable(QStringLiteral("box %1 did not come").arg(i)));
+        runTool(QStringLiteral("xdotool"), {"windowfocus", "--sync", box});
+        runTool(QStringLiteral("xdotool"), {"key", "Return"});
+        QTRY_VERIFY(windowGone(QStringLiteral("pkestaluhr")));
+        if (i == errors / 10)
+            settled = highest = program.residentMiB();
+        else if (i > errors / 10)
+            highest = std::max(highest, program.residentMiB());
+    }
+    qInfo("%d error boxes: resident %.2f MiB after settling, at most %.2f MiB", errors, settled, highest);
+    QVERIFY2(highest - settled < allowedGrowthMiB, qPrintable(QString::number(highest - settled)));
+
+    // The window works on: a good example after all those errors.
+    program.clickAt(QPoint(60, 288));
+    program.key(QStringLiteral("ctrl+a BackSpace"));
+    program.type(QStringLiteral("13"));
+    program.clickAt(QPoint(124, 288));
+    program.type(QStringLiteral("17"));
+    program.clickAt(QPoint(252, 284));
+    QTRY_COMPARE(paintedLamps(program.shot(), program.clientTop()), QStringLiteral("Y YY.. YYY. YYR........ YY.."));
+
+    program.focus();
+    program.key(QStringLiteral("alt+p"));
+    int exitCode = -1;
+    QVERIFY(program.waitForExit(&exitCode));
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(program.errors(), QString());
+}
+
+QTEST_MAIN(TestE2ESoak)
+#include "tst_e2esoak.moc"

@@ -1,0 +1,79 @@
+#include "x11driver.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+// The program writes no file and opens no network socket: a whole session under
+// strace, every file and network call it makes checked afterwards.
+class TestE2EStrace : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesNoFileAndOpensNoNetworkSocket();
+};
+
+void TestE2EStrace::writesNoFileAndOpensNoNetworkSocket()
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("strace.log"));
+    // No session bus here: pointing D-Bus at nothing keeps libdbus from trying to
+    // start one for the toolkit's accessibility bridge, which would not be our doing.
+    Program program({"strace", "-f", "-qq", "-e", "trace=%file,%network", "-o", log},
+                    {"DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"});
+    QVERIFY(program.start());
+    program.focus();
+    program.key(QStringLiteral("alt+b"));
+    program.clickAt(QPoint(60, 288));
+    program.type(QStringLiteral("13"));
+    program.clickAt(QPoint(124, 288));
+    program.type(QStringLiteral("x"));
+    program.clickAt(QPoint(252, 284));
+    const QString box = waitForWindow(QStringLiteral("pkestaluhr"));
+    QVERIFY(!box.isEmpty());
+    runTool(QStringLiteral("xdotool"), {"windowfocus", "--sync", box});
+    runTool(QStringLiteral("xdotool"), {"key", "Return"});
+    QTRY_VERIFY(windowGone(QStringLiteral("pkestaluhr")));
+    program.focus();
+    program.key(QStringLiteral("alt+s"));
+    QThread::msleep(600);
+    program.key(QStringLiteral("alt+a"));
+    QThread::msleep(1300);
+    program.key(QStringLiteral("alt+p"));
+    int exitCode = -1;
+    QVERIFY(program.waitForExit(&exitCode));
+    QCOMPARE(exitCode, 0);
+
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList calls = QString::fromLocal8Bit(file.readAll()).split(u'\n');
+    QVERIFY(calls.size() > 100);
+
+    const QRegularExpression failed(QStringLiteral("= -1 E[A-Z]+"));
+    const QRegularExpression writingOpen(QStringLiteral("open(at)?\\(.*\"([^\"]*)\".*O_(WRONLY|RDWR|CREAT|TRUNC)"));
+    const QRegularExpression changesFiles(QStringLiteral("\\b(creat|mkdir|mkdirat|rename|renameat2?|unlink|unlinkat|link|linkat|symlink|symlinkat|truncate|chmod|fchmodat|mknod|mknodat)\\("));
+    const QRegularExpression anySocket(QStringLiteral("\\bsocket\\((AF_[A-Z0-9]+)"));
+    const QRegularExpression connection(QStringLiteral("\\bconnect\\(.*sun_path=@?\"([^\"]*)\""));
+    int displayConnections = 0;
+    for (const QString &call : calls) {
+        if (call.contains(failed))
+            continue; // a call that changed nothing
+        if (const auto m = writingOpen.match(call); m.hasMatch())
+            QVERIFY2(m.captured(2) == u"/dev/null", qPrintable(call));
+        QVERIFY2(!call.contains(changesFiles), qPrintable(call));
+        if (const auto m = anySocket.match(call); m.hasMatch())
+            QVERIFY2(m.captured(1) == u"AF_UNIX", qPrintable(call));
+        if (call.contains(QStringLiteral("connect("))) {
+            const auto m = connection.match(call);
+            QVERIFY2(m.hasMatch() && m.captured(1).startsWith(QStringLiteral("/tmp/.X11-unix/X")), qPrintable(call));
+            ++displayConnections;
+        }
+    }
+    QCOMPARE(displayConnections, 1);
+}
+
+QTEST_MAIN(TestE2EStrace)
+#include "tst_e2estrace.moc"
