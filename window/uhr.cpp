@@ -1,5 +1,6 @@
 #include "uhr.h"
 
+#include "accessibletext.h"
 #include "clockarithmetic.h"
 #include "clockstate.h"
 #include "formfonts.h"
@@ -36,6 +37,9 @@ TUhr::TUhr(QWidget *parent)
     SystemzeitNehmer->setObjectName(QStringLiteral("SystemzeitNehmer"));
     TiSim->setObjectName(QStringLiteral("TiSim"));
     move(192, 107); // a form's position is not part of what setupUi applies
+    for (std::size_t i = 0; i < lampCount; ++i)
+        Lampen()[i]->setAccessibleName(lampAccessibleName(i, clSilver)); // the form's start colour
+    setAccessibleDescription(timeAccessibleDescription({0, 0}));
 
     using fw::guarded;
     connect(Uhrzeitholen1, &QAction::triggered, this, guarded([this] { Uhrzeitholen1Click(); }));
@@ -51,18 +55,30 @@ TUhr::TUhr(QWidget *parent)
     connect(PnMminus, &fw::PanelButton::clicked, this, guarded([this] { PnMminusClick(); }));
 }
 
-void TUhr::ZeitAnzeigen()
+std::array<fw::Shape *, lampCount> TUhr::Lampen() const
 {
-    const std::array<fw::Shape *, lampCount> lamps{
+    return {
         ShSek,
         ShH41, ShH42, ShH43, ShH44,
         ShH11, ShH12, ShH13, ShH14,
         ShM501, ShM502, ShM503, ShM504, ShM505, ShM506, ShM507, ShM508, ShM509, ShM510, ShM511,
         ShM11, ShM12, ShM13, ShM14,
     };
+}
+
+void TUhr::ZeitAnzeigen()
+{
     const LampColours colours = lampColours(Stunde, Minute, Sekunde);
-    for (std::size_t i = 0; i < lampCount; ++i)
-        lamps[i]->setBrushColor(toQColor(colours[i]));
+    const auto lampen = Lampen();
+    for (std::size_t i = 0; i < lampCount; ++i) {
+        const QColor farbe = toQColor(colours[i]);
+        if (lampen[i]->brushColor() != farbe) // a screen reader hears of the lamps that changed
+            lampen[i]->setAccessibleName(lampAccessibleName(i, colours[i]));
+        lampen[i]->setBrushColor(farbe);
+    }
+    const QString zeit = timeAccessibleDescription(timeShown(colours));
+    if (accessibleDescription() != zeit)
+        setAccessibleDescription(zeit);
 }
 
 void TUhr::Uhrzeitholen1Click()

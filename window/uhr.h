@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <array>
+
 // The lamp clock's window. Its components come from its form (uhr.ui) under the
 // names the handlers use; the two timers are created here, since a form cannot
 // hold them. There is no mode variable: the mode is which timer runs and which
@@ -32,6 +34,7 @@ private:
     void PnMplusClick();
     void PnMminusClick();
 
+    std::array<fw::Shape *, 24> Lampen() const; // in the order ZeitAnzeigen sets them
     void EingabeSchalten(bool sichtbar);
     void SchrittZeigen(std::int32_t wert, QLineEdit *eingabe);
     void Melden(const QString &text);
