@@ -3,28 +3,25 @@
 QString lampAccessibleName(std::size_t lamp, LampColour colour)
 {
     const LampPlace place = lampPlace(lamp);
-    QString name;
-    switch (place.row) {
-    case LampRow::Seconds:
-        name = QStringLiteral("Sekundenlampe");
-        break;
-    case LampRow::FiveHours:
-        name = QStringLiteral("Fünf-Stunden-Lampe %1").arg(place.position);
-        break;
-    case LampRow::OneHour:
-        name = QStringLiteral("Ein-Stunden-Lampe %1").arg(place.position);
-        break;
-    case LampRow::FiveMinutes:
-        name = QStringLiteral("Fünf-Minuten-Lampe %1").arg(place.position);
-        break;
-    case LampRow::OneMinute:
-        name = QStringLiteral("Ein-Minuten-Lampe %1").arg(place.position);
-        break;
-    }
+    const QString name = [&] {
+        switch (place.row) {
+        case LampRow::Seconds:
+            return QStringLiteral("Sekundenlampe");
+        case LampRow::FiveHours:
+            return QStringLiteral("Fünf-Stunden-Lampe %1");
+        case LampRow::OneHour:
+            return QStringLiteral("Ein-Stunden-Lampe %1");
+        case LampRow::FiveMinutes:
+            return QStringLiteral("Fünf-Minuten-Lampe %1");
+        case LampRow::OneMinute:
+            break;
+        }
+        return QStringLiteral("Ein-Minuten-Lampe %1");
+    }();
     const QString state = colour == clSilver ? QStringLiteral("aus")
                         : colour == clRed    ? QStringLiteral("leuchtet rot")
                                              : QStringLiteral("leuchtet gelb");
-    return name + QStringLiteral(", ") + state;
+    return (place.row == LampRow::Seconds ? name : name.arg(place.position)) + QStringLiteral(", ") + state;
 }
 
 QString timeAccessibleDescription(ShownTime shown)
