@@ -1,7 +1,10 @@
 #include "x11driver.h"
 
+#include "lamppicture.h"
+
 #include <QTest>
 #include <QThread>
+#include <QTime>
 
 #include <algorithm>
 
@@ -24,8 +27,10 @@ private:
     int errors = 40;
 };
 
-// Memory may settle during the first seconds; after that it must not grow.
+// Memory may settle during the first seconds; after that it must not grow. Under
+// AddressSanitizer freed memory waits in quarantine, so there only behaviour counts.
 static constexpr double allowedGrowthMiB = 1.0;
+static const bool sanitized = qEnvironmentVariableIsSet("KESTALUHR_SANITIZED");
 
 void TestE2ESoak::initTestCase()
 {
@@ -53,20 +58,26 @@ void TestE2ESoak::modesRunFlat()
     QThread::sleep(std::min(seconds / 5, 30));
     const double settled = program.residentMiB();
     double highest = settled;
+    // Every second the simulation shows another minute; the live clock shows the local time.
+    const bool simulation = command == u"alt+s";
     QString lampsBefore = paintedLamps(program.shot(), program.clientTop());
-    int changes = 0;
+    int samples = 0, good = 0;
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < seconds * 1000) {
         QThread::msleep(1000);
         highest = std::max(highest, program.residentMiB());
+        const QTime before = QTime::currentTime();
         const QString lamps = paintedLamps(program.shot(), program.clientTop());
-        changes += lamps != lampsBefore;
+        const QTime after = QTime::currentTime();
+        const auto showsTime = [&](QTime t) { return lamps.mid(2) == lampPicture(lampColours(t.hour(), t.minute(), 0)).mid(2); };
+        ++samples;
+        good += simulation ? lamps != lampsBefore : showsTime(before) || showsTime(after);
         lampsBefore = lamps;
     }
     qInfo("%s: resident %.2f MiB after settling, at most %.2f MiB over %d s", qPrintable(command), settled, highest, seconds);
-    QVERIFY2(highest - settled < allowedGrowthMiB, qPrintable(QString::number(highest - settled)));
-    QVERIFY2(changes >= seconds * 9 / 10, "the lamps kept changing"); // every second, in both modes
+    QVERIFY2(sanitized || highest - settled < allowedGrowthMiB, qPrintable(QString::number(highest - settled)));
+    QVERIFY2(good >= samples - 1, qPrintable(QStringLiteral("%1 of %2 samples as expected").arg(good).arg(samples)));
 
     program.key(QStringLiteral("alt+p"));
     int exitCode = -1;
@@ -98,7 +109,7 @@ void TestE2ESoak::repeatedConversionErrors()
             highest = std::max(highest, program.residentMiB());
     }
     qInfo("%d error boxes: resident %.2f MiB after settling, at most %.2f MiB", errors, settled, highest);
-    QVERIFY2(highest - settled < allowedGrowthMiB, qPrintable(QString::number(highest - settled)));
+    QVERIFY2(sanitized || highest - settled < allowedGrowthMiB, qPrintable(QString::number(highest - settled)));
 
     // The window works on: a good example after all those errors.
     program.clickAt(QPoint(60, 288));

@@ -22,8 +22,9 @@ void TestE2EStrace::writesNoFileAndOpensNoNetworkSocket()
     const QString log = dir.filePath(QStringLiteral("strace.log"));
     // No session bus here: pointing D-Bus at nothing keeps libdbus from trying to
     // start one for the toolkit's accessibility bridge, which would not be our doing.
+    // LeakSanitizer cannot run under ptrace; the other end-to-end tests check for leaks.
     Program program({"strace", "-f", "-qq", "-e", "trace=%file,%network", "-o", log},
-                    {"DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"});
+                    {"DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent", "ASAN_OPTIONS=detect_leaks=0"});
     QVERIFY(program.start());
     program.focus();
     program.key(QStringLiteral("alt+b"));
