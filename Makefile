@@ -1,5 +1,7 @@
 # The front door: `make run` and `make test` set up what is missing, then build.
-.PHONY: all setup build build-asan run test test-asan bench soak clean
+.PHONY: all setup build build-asan run test test-asan bench soak install package screenshot clean
+
+PREFIX ?= /usr/local
 
 BUILD_TYPE ?= RelWithDebInfo
 
@@ -41,6 +43,19 @@ soak: build build-asan
 	  ctest --test-dir build -R tst_e2esoak --output-on-failure --timeout 3600
 	QTEST_FUNCTION_TIMEOUT=3600000 KESTALUHR_CONVERSION_INPUTS=100000000 \
 	  ctest --test-dir build-asan -R tst_integerconversion --output-on-failure --timeout 3600
+
+# The program, its menu entry and icons under PREFIX (default /usr/local).
+install: build
+	cmake --install build --prefix $(PREFIX)
+
+# A .deb in build/, with its dependencies on the Qt runtime declared.
+package: build
+	cd build && cpack --config CPackConfig.cmake
+
+# The README's picture: the window showing 13:17 in the example mode, taken by the
+# end-to-end session test.
+screenshot: build
+	KESTALUHR_SCREENSHOT=$(CURDIR)/docs/kestaluhr.png ctest --test-dir build -R tst_e2esession --output-on-failure
 
 clean:
 	rm -rf build build-asan

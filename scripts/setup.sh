@@ -10,6 +10,7 @@ packages="
   fonts-liberation2 fontconfig
   xvfb xauth x11-utils xdotool openbox wmctrl
   strace valgrind
+  dpkg-dev lintian desktop-file-utils
 "
 
 missing=""

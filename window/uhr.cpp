@@ -32,6 +32,7 @@ TUhr::TUhr(QWidget *parent)
     , SystemzeitNehmer(new fw::Timer(this))
     , TiSim(new fw::Timer(this))
 {
+    Q_INIT_RESOURCE(kestaluhr); // the window's icon, from a static library
     setupUi(this);
     fw::applyFormFonts(this);
     SystemzeitNehmer->setObjectName(QStringLiteral("SystemzeitNehmer"));

@@ -44,6 +44,8 @@ void TestE2ESession::aUsersSession()
     program.type(QStringLiteral("17"));
     program.clickAt(showButton);
     QTRY_COMPARE(lamps(), lampPicture(lampColours(13, 17, 0)));
+    if (qEnvironmentVariableIsSet("KESTALUHR_SCREENSHOT")) // make screenshot: the picture in the README
+        QVERIFY(program.shot().save(qEnvironmentVariable("KESTALUHR_SCREENSHOT")));
 
     // Enter in an entry presses nothing; Tab goes on from the minutes to the button.
     typeInto(hourEntry, QStringLiteral("7"));

@@ -26,6 +26,10 @@ void TestE2EWindow::opensWithTwentyFourSilverLamps()
     QVERIFY2(info.contains(QStringLiteral("Width: 369")), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("Height: 398")), qPrintable(info));
 
+    // The window carries its 32x32 icon.
+    const QString icon = runTool(QStringLiteral("xprop"), {"-id", program.window(), "_NET_WM_ICON"});
+    QVERIFY2(icon.contains(QStringLiteral("Icon (32 x 32)")), qPrintable(icon.left(200)));
+
     const QImage image = program.shot();
     QCOMPARE(image.size(), QSize(369, 398));
     const int top = program.clientTop();

@@ -47,15 +47,15 @@ QImage screenshot(const QString &windowId)
     return QGuiApplication::primaryScreen()->grabWindow(windowId.toULongLong()).toImage();
 }
 
-int clientTop(const QImage &window)
+int clientTop(const QImage &window, int scale)
 {
     for (int y = window.height() - 1; y >= 0; --y)
-        if (window.pixelColor(40, y) == QColor(Qt::black))
-            return y - 256; // the 1-minute row ends at 256 in the client area
+        if (window.pixelColor(40 * scale, y) == QColor(Qt::black))
+            return y - (257 * scale - 1); // the 1-minute row's box ends at 257 in the client area
     return -1;
 }
 
-QString paintedLamps(const QImage &window, int clientTop)
+QString paintedLamps(const QImage &window, int clientTop, int scale)
 {
     // Centres of the lamps in the client area, in the window's order.
     QList<QPoint> centres{{164, 36}};
@@ -66,11 +66,11 @@ QString paintedLamps(const QImage &window, int clientTop)
         centres.append({40 + 24 * k + 8, 188});
     for (int left : {40, 104, 176, 240})
         centres.append({left + 28, 236});
-
-    return lampPicture([&](int i) { return window.pixelColor(centres[i] + QPoint(0, clientTop)); });
+    return lampPicture([&](int i) { return window.pixelColor(centres[i] * scale + QPoint(0, clientTop)); });
 }
 
-Program::Program(const QStringList &wrapper, const QStringList &environment)
+Program::Program(const QStringList &wrapper, const QStringList &environment, int scale)
+    : m_scale(scale)
 {
     const QString program = qEnvironmentVariable("KESTALUHR_PROGRAM");
     if (wrapper.isEmpty()) {
@@ -101,13 +101,21 @@ bool Program::start()
     m_window = waitForWindow(QStringLiteral("Kestaler Uhr"));
     if (m_window.isEmpty())
         return false;
-    // The client area is found on the start picture, before any input row can show.
-    QDeadlineTimer deadline(10000);
-    while (m_clientTop < 0 && !deadline.hasExpired()) {
-        m_clientTop = ::clientTop(shot());
-        QThread::msleep(10);
+    // The client area is found on the start picture, before any input row can show,
+    // and only once the face is painted: an unpainted window is all black.
+    const auto painted = [this](const QImage &image, int top) {
+        return top > 0 && image.pixelColor(QPoint(40, 72) * m_scale + QPoint(0, top)) == QColor(Qt::black)
+            && image.pixelColor(QPoint(68, 92) * m_scale + QPoint(0, top)) == QColor(192, 192, 192);
+    };
+    for (QDeadlineTimer deadline(10000); !deadline.hasExpired(); QThread::msleep(10)) {
+        const QImage image = shot();
+        const int top = ::clientTop(image, m_scale);
+        if (painted(image, top)) {
+            m_clientTop = top;
+            return true;
+        }
     }
-    return m_clientTop > 0;
+    return false;
 }
 
 void Program::focus()
@@ -127,7 +135,7 @@ void Program::type(const QString &text)
 
 void Program::clickAt(QPoint client)
 {
-    const QPoint at = client + QPoint(0, clientTop());
+    const QPoint at = client * m_scale + QPoint(0, clientTop());
     // No --sync: it waits for the pointer to move, forever when it is already there.
     // The server handles the move and the click in the order sent anyway.
     runTool(QStringLiteral("xdotool"), {"mousemove", "--window", m_window, QString::number(at.x()),

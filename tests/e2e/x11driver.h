@@ -20,17 +20,18 @@ bool windowGone(const QString &title);
 QImage screenshot(const QString &windowId);
 
 // Where the client area (below the menu bar) starts in a screenshot of the main
-// window: found from the last lamp row's bottom-left outline pixel.
-int clientTop(const QImage &window);
+// window, in device pixels at the given scale: found from the last lamp row's
+// bottom-left outline pixel.
+int clientTop(const QImage &window, int scale = 1);
 
 // The lamps' colours read at their centres in a screenshot, in the window's order.
-QString paintedLamps(const QImage &window, int clientTop);
+QString paintedLamps(const QImage &window, int clientTop, int scale = 1);
 
 class Program
 {
 public:
     // wrapper: a command to run the program under (strace, say), the program's path last.
-    explicit Program(const QStringList &wrapper = {}, const QStringList &environment = {});
+    explicit Program(const QStringList &wrapper = {}, const QStringList &environment = {}, int scale = 1);
     ~Program();
 
     bool start();            // starts it and waits for its window to show its face
@@ -49,4 +50,5 @@ private:
     QProcess m_process;
     QString m_window;
     int m_clientTop = -1;
+    int m_scale = 1;
 };

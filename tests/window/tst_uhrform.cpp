@@ -50,6 +50,15 @@ void TestUhrForm::window()
     QVERIFY(uhr.windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(uhr.windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(uhr.windowState(), Qt::WindowNoState);
+
+    // The icon: 32x32 in no more than 16 colours.
+    const QImage icon = uhr.windowIcon().pixmap(32, 32).toImage();
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QSet<QRgb> colours;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            colours.insert(icon.pixel(x, y));
+    QVERIFY2(colours.size() > 2 && colours.size() <= 16, qPrintable(QString::number(colours.size())));
 }
 
 void TestUhrForm::holdsAllComponents()
