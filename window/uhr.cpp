@@ -38,8 +38,9 @@ TUhr::TUhr(QWidget *parent)
     SystemzeitNehmer->setObjectName(QStringLiteral("SystemzeitNehmer"));
     TiSim->setObjectName(QStringLiteral("TiSim"));
     move(192, 107); // a form's position is not part of what setupUi applies
+    const auto lampen = Lampen();
     for (std::size_t i = 0; i < lampCount; ++i)
-        Lampen()[i]->setAccessibleName(lampAccessibleName(i, clSilver)); // the form's start colour
+        lampen[i]->setAccessibleName(lampAccessibleName(i, clSilver)); // the form's start colour
     setAccessibleDescription(timeAccessibleDescription({0, 0}));
 
     using fw::guarded;

@@ -2,11 +2,13 @@
 
 #include "ui_uhr.h"
 
+#include "lamprule.h"
 #include "timer.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <cstdint>
 
 // The lamp clock's window. Its components come from its form (uhr.ui) under the
 // names the handlers use; the two timers are created here, since a form cannot
@@ -34,7 +36,7 @@ private:
     void PnMplusClick();
     void PnMminusClick();
 
-    std::array<fw::Shape *, 24> Lampen() const; // in the order ZeitAnzeigen sets them
+    std::array<fw::Shape *, lampCount> Lampen() const; // in the order ZeitAnzeigen sets them
     void EingabeSchalten(bool sichtbar);
     void SchrittZeigen(std::int32_t wert, QLineEdit *eingabe);
     void Melden(const QString &text);
