@@ -72,7 +72,8 @@ void TestE2ESoak::modesRunFlat()
         const QTime after = QTime::currentTime();
         const auto showsTime = [&](QTime t) { return lamps.mid(2) == lampPicture(lampColours(t.hour(), t.minute(), 0)).mid(2); };
         ++samples;
-        good += simulation ? lamps != lampsBefore : showsTime(before) || showsTime(after);
+        // A tick shows the second in which it read the clock, up to a second ago.
+        good += simulation ? lamps != lampsBefore : showsTime(before.addMSecs(-1100)) || showsTime(after);
         lampsBefore = lamps;
     }
     qInfo("%s: resident %.2f MiB after settling, at most %.2f MiB over %d s", qPrintable(command), settled, highest, seconds);
