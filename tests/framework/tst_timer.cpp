@@ -29,8 +29,8 @@ class TestTimer : public QObject
 private slots:
     void startsDisabledAtOneSecond();
     void ticksPeriodicallyWhileEnabled();
-    void enablingAgainDoesNotRestart();
-    void sameIntervalDoesNotRestart();
+    void repeatingASettingDoesNotRestart_data();
+    void repeatingASettingDoesNotRestart();
     void newIntervalWhileEnabledStartsNewPeriod();
     void newIntervalWhileDisabledDoesNotStart();
     void disablingStopsTicks();
@@ -53,28 +53,29 @@ void TestTimer::ticksPeriodicallyWhileEnabled()
     QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 2000);
 }
 
-void TestTimer::enablingAgainDoesNotRestart()
+void TestTimer::repeatingASettingDoesNotRestart_data()
 {
-    fw::Timer timer;
-    timer.setInterval(300);
-    QElapsedTimer clock;
-    clock.start();
-    timer.setEnabled(true);
-    QTest::qWait(150);
-    timer.setEnabled(true); // would move the first tick to 450 ms if it restarted
-    const qint64 at = firstTickAfter(timer, clock);
-    QVERIFY2(at >= 290 && at < 420, qPrintable(QString::number(at)));
+    QTest::addColumn<bool>("enableAgain"); // else: set the same interval again
+
+    QTest::newRow("enabled again") << true;
+    QTest::newRow("same interval again") << false;
 }
 
-void TestTimer::sameIntervalDoesNotRestart()
+void TestTimer::repeatingASettingDoesNotRestart()
 {
+    QFETCH(bool, enableAgain);
+
     fw::Timer timer;
     timer.setInterval(300);
     QElapsedTimer clock;
     clock.start();
     timer.setEnabled(true);
     QTest::qWait(150);
-    timer.setInterval(300);
+    if (enableAgain)
+        timer.setEnabled(true);
+    else
+        timer.setInterval(300);
+    // A restart would move the first tick to 450 ms.
     const qint64 at = firstTickAfter(timer, clock);
     QVERIFY2(at >= 290 && at < 420, qPrintable(QString::number(at)));
 }
