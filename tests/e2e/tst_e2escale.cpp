@@ -50,9 +50,7 @@ void TestE2EScale::lampsScaleInProportion()
 
     program.focus();
     program.key(QStringLiteral("alt+p"));
-    int exitCode = -1;
-    QVERIFY(program.waitForExit(&exitCode));
-    QCOMPARE(exitCode, 0);
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_MAIN(TestE2EScale)

@@ -58,11 +58,7 @@ void TestE2ESession::aUsersSession()
     // A bad entry brings up the error box under the application's title; Enter closes it.
     typeInto(hourEntry, QStringLiteral("abc"));
     program.clickAt(showButton);
-    const QString box = waitForWindow(QStringLiteral("pkestaluhr"));
-    QVERIFY(!box.isEmpty());
-    runTool(QStringLiteral("xdotool"), {"windowfocus", "--sync", box});
-    program.key(QStringLiteral("Return"));
-    QTRY_VERIFY(windowGone(QStringLiteral("pkestaluhr")));
+    QVERIFY(program.closeErrorBox());
     QCOMPARE(lamps(), lampPicture(lampColours(7, 5, 0)));
     program.focus(); // without a window manager the focus went to the root window
 
@@ -86,9 +82,7 @@ void TestE2ESession::aUsersSession()
              qPrintable(live));
 
     program.key(QStringLiteral("alt+p"));
-    int exitCode = -1;
-    QVERIFY(program.waitForExit(&exitCode));
-    QCOMPARE(exitCode, 0);
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_MAIN(TestE2ESession)

@@ -81,9 +81,7 @@ void TestE2ESoak::modesRunFlat()
     QVERIFY2(good >= samples - 1, qPrintable(QStringLiteral("%1 of %2 samples as expected").arg(good).arg(samples)));
 
     program.key(QStringLiteral("alt+p"));
-    int exitCode = -1;
-    QVERIFY(program.waitForExit(&exitCode));
-    QCOMPARE(exitCode, 0);
+    QCOMPARE(program.exitCode(), 0);
     QCOMPARE(program.errors(), QString());
 }
 
@@ -99,11 +97,7 @@ void TestE2ESoak::repeatedConversionErrors()
     double settled = 0, highest = 0;
     for (int i = 0; i < errors; ++i) {
         program.clickAt(QPoint(252, 284));
-        const QString box = waitForWindow(QStringLiteral("pkestaluhr"));
-        QVERIFY2(!box.isEmpty(), qPrintable(QStringLiteral("box %1 did not come").arg(i)));
-        runTool(QStringLiteral("xdotool"), {"windowfocus", "--sync", box});
-        runTool(QStringLiteral("xdotool"), {"key", "Return"});
-        QTRY_VERIFY(windowGone(QStringLiteral("pkestaluhr")));
+        QVERIFY2(program.closeErrorBox(), qPrintable(QStringLiteral("box %1").arg(i)));
         if (i == errors / 10)
             settled = highest = program.residentMiB();
         else if (i > errors / 10)
@@ -123,9 +117,7 @@ void TestE2ESoak::repeatedConversionErrors()
 
     program.focus();
     program.key(QStringLiteral("alt+p"));
-    int exitCode = -1;
-    QVERIFY(program.waitForExit(&exitCode));
-    QCOMPARE(exitCode, 0);
+    QCOMPARE(program.exitCode(), 0);
     QCOMPARE(program.errors(), QString());
 }
 

@@ -33,20 +33,14 @@ void TestE2EStrace::writesNoFileAndOpensNoNetworkSocket()
     program.clickAt(QPoint(124, 288));
     program.type(QStringLiteral("x"));
     program.clickAt(QPoint(252, 284));
-    const QString box = waitForWindow(QStringLiteral("pkestaluhr"));
-    QVERIFY(!box.isEmpty());
-    runTool(QStringLiteral("xdotool"), {"windowfocus", "--sync", box});
-    runTool(QStringLiteral("xdotool"), {"key", "Return"});
-    QTRY_VERIFY(windowGone(QStringLiteral("pkestaluhr")));
+    QVERIFY(program.closeErrorBox());
     program.focus();
     program.key(QStringLiteral("alt+s"));
     QThread::msleep(600);
     program.key(QStringLiteral("alt+a"));
     QThread::msleep(1300);
     program.key(QStringLiteral("alt+p"));
-    int exitCode = -1;
-    QVERIFY(program.waitForExit(&exitCode));
-    QCOMPARE(exitCode, 0);
+    QCOMPARE(program.exitCode(), 0);
 
     QFile file(log);
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -55,9 +55,7 @@ void TestE2EWindow::altPEndsTheProgram()
     QVERIFY(program.start());
     program.focus();
     program.key(QStringLiteral("alt+p"));
-    int exitCode = -1;
-    QVERIFY(program.waitForExit(&exitCode));
-    QCOMPARE(exitCode, 0);
+    QCOMPARE(program.exitCode(), 0);
 }
 
 void TestE2EWindow::closingThroughTheWindowManagerEndsTheProgram()
@@ -81,9 +79,7 @@ void TestE2EWindow::closingThroughTheWindowManagerEndsTheProgram()
     Program program;
     QVERIFY(program.start());
     runTool(QStringLiteral("wmctrl"), {"-c", "Kestaler Uhr"});
-    int exitCode = -1;
-    QVERIFY(program.waitForExit(&exitCode));
-    QCOMPARE(exitCode, 0);
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_MAIN(TestE2EWindow)

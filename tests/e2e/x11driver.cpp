@@ -142,12 +142,25 @@ void Program::clickAt(QPoint client)
                                         QString::number(at.y()), "click", "1"});
 }
 
-bool Program::waitForExit(int *exitCode, int timeoutMs)
+int Program::exitCode(int timeoutMs)
 {
-    if (!m_process.waitForFinished(timeoutMs))
+    if (!m_process.waitForFinished(timeoutMs) || m_process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return m_process.exitCode();
+}
+
+bool Program::closeErrorBox()
+{
+    const QString title = QStringLiteral("pkestaluhr"); // the application title
+    const QString box = waitForWindow(title);
+    if (box.isEmpty())
         return false;
-    *exitCode = m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
-    return true;
+    runTool(QStringLiteral("xdotool"), {"windowfocus", "--sync", box});
+    runTool(QStringLiteral("xdotool"), {"key", "Return"});
+    for (QDeadlineTimer deadline(5000); !deadline.hasExpired(); QThread::msleep(20))
+        if (windowGone(title))
+            return true;
+    return false;
 }
 
 double Program::residentMiB()

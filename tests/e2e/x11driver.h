@@ -42,7 +42,10 @@ public:
     void clickAt(QPoint client); // a left click at a point of the client area
     int clientTop() const { return m_clientTop; }
     QImage shot() { return screenshot(m_window); }
-    bool waitForExit(int *exitCode, int timeoutMs = 10000);
+    int exitCode(int timeoutMs = 10000); // waits for the end; -1 on a time-out or a crash
+    // Waits for the error box, closes it with Enter as a user would, and waits for it
+    // to go; false if any of that did not happen.
+    bool closeErrorBox();
     QString errors();        // what it wrote to stderr
     double residentMiB();    // its resident memory now
 

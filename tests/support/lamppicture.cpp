@@ -1,10 +1,12 @@
 #include "lamppicture.h"
 
+#include "lampface.h"
+
 QString lampPicture(const std::function<QColor(int lamp)> &colourOfLamp)
 {
     QString picture;
     for (int i = 0; i < int(lampCount); ++i) {
-        if (i == 1 || i == 5 || i == 9 || i == 20)
+        if (i > 0 && lampPlace(i).position == 1) // a new row
             picture += u' ';
         const QColor colour = colourOfLamp(i);
         picture += colour == QColor(192, 192, 192) ? u'.'
