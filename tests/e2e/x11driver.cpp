@@ -1,6 +1,7 @@
 #include "x11driver.h"
 
 #include "lamppicture.h"
+#include "lampplaces.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -57,16 +58,7 @@ int clientTop(const QImage &window, int scale)
 
 QString paintedLamps(const QImage &window, int clientTop, int scale)
 {
-    // Centres of the lamps in the client area, in the window's order.
-    QList<QPoint> centres{{164, 36}};
-    for (int top : {72, 120})
-        for (int left : {40, 104, 176, 240})
-            centres.append({left + 28, top + 20});
-    for (int k = 0; k < 11; ++k)
-        centres.append({40 + 24 * k + 8, 188});
-    for (int left : {40, 104, 176, 240})
-        centres.append({left + 28, 236});
-    return lampPicture([&](int i) { return window.pixelColor(centres[i] * scale + QPoint(0, clientTop)); });
+    return lampPicture([&](int i) { return window.pixelColor(lampCentres()[i] * scale + QPoint(0, clientTop)); });
 }
 
 Program::Program(const QStringList &wrapper, const QStringList &environment, int scale)
@@ -91,6 +83,11 @@ Program::~Program()
         m_process.kill();
         m_process.waitForFinished();
     }
+}
+
+void Program::addArguments(const QStringList &arguments)
+{
+    m_process.setArguments(m_process.arguments() + arguments);
 }
 
 bool Program::start()

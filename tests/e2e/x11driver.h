@@ -34,6 +34,7 @@ public:
     explicit Program(const QStringList &wrapper = {}, const QStringList &environment = {}, int scale = 1);
     ~Program();
 
+    void addArguments(const QStringList &arguments); // given to the program, before start()
     bool start();            // starts it and waits for its window to show its face
     const QString &window() const { return m_window; }
     void focus();            // gives the window the keyboard, as a click on it would

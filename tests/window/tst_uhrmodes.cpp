@@ -137,6 +137,13 @@ void TestUhrModes::button_data()
     QTest::newRow("both empty") << "" << "" << 3 << 4 << missing << "";
     QTest::newRow("7 and 5") << "7" << "5" << 7 << 5 << "" << "";
     QTest::newRow("hour 30") << "30" << "15" << 30 << 15 << noHour << "";
+    // Each range at its last value inside and its first outside.
+    QTest::newRow("hour 23, minute 59: in range") << "23" << "59" << 23 << 59 << "" << "";
+    QTest::newRow("hour 24") << "24" << "59" << 24 << 59 << noHour << "";
+    QTest::newRow("minute 60") << "23" << "60" << 23 << 60 << noMinute << "";
+    QTest::newRow("hour 0, minute 0: in range") << "0" << "0" << 0 << 0 << "" << "";
+    QTest::newRow("hour -1") << "-1" << "0" << -1 << 0 << noHour << "";
+    QTest::newRow("minute -1") << "0" << "-1" << 0 << -1 << noMinute << "";
     QTest::newRow("minute 75") << "12" << "75" << 12 << 75 << noMinute << "";
     QTest::newRow("both out of range: minutes win") << "30" << "75" << 30 << 75 << noMinute << "";
     QTest::newRow("hour empty") << "" << "30" << 3 << 30 << missing << "";
@@ -224,9 +231,14 @@ void TestUhrModes::steppers_data()
     QTest::addColumn<QString>("entry");
 
     QTest::newRow("hour up") << "PnHplus" << 7 << 8 << "8";
+    // Each wrap at its bound and one step before it.
+    QTest::newRow("hour up 22 to 23") << "PnHplus" << 22 << 23 << "23";
     QTest::newRow("hour up wraps 23 to 0") << "PnHplus" << 23 << 0 << "0";
+    QTest::newRow("hour down 1 to 0") << "PnHminus" << 1 << 0 << "0";
     QTest::newRow("hour down wraps 0 to 23") << "PnHminus" << 0 << 23 << "23";
+    QTest::newRow("minute up 58 to 59") << "PnMplus" << 58 << 59 << "59";
     QTest::newRow("minute up wraps 59 to 0") << "PnMplus" << 59 << 0 << "0";
+    QTest::newRow("minute down 1 to 0") << "PnMminus" << 1 << 0 << "0";
     QTest::newRow("minute down wraps 0 to 59") << "PnMminus" << 0 << 59 << "59";
     QTest::newRow("hour 30 down") << "PnHminus" << 30 << 29 << "29";
     QTest::newRow("hour 30 up") << "PnHplus" << 30 << 0 << "0";
@@ -297,6 +309,7 @@ void TestUhrModes::simulationCarries_data()
     QTest::newRow("from the start") << 0 << 0 << QList<QPoint>{{0, 1}, {0, 2}};
     QTest::newRow("23:59 to 00:00") << 23 << 59 << QList<QPoint>{{0, 0}, {0, 1}};
     QTest::newRow("10:59 to 11:00") << 10 << 59 << QList<QPoint>{{11, 0}};
+    QTest::newRow("22:58 to 23:00") << 22 << 58 << QList<QPoint>{{22, 59}, {23, 0}};
     QTest::newRow("minute 75 carries") << 5 << 75 << QList<QPoint>{{6, 0}};
     QTest::newRow("hour 30 wraps on carry") << 30 << 59 << QList<QPoint>{{0, 0}};
     QTest::newRow("negative minute counts up") << 4 << -3 << QList<QPoint>{{4, -2}, {4, -1}, {4, 0}, {4, 1}};

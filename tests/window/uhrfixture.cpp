@@ -2,6 +2,7 @@
 
 #include "clockstate.h"
 #include "lamppicture.h"
+#include "lampplaces.h"
 #include "shape.h"
 
 #include <QAction>
@@ -23,10 +24,8 @@ QString lampPicture(const QWidget &uhr)
 QString paintedLampPicture(QWidget &uhr)
 {
     const QImage image = uhr.grab().toImage();
-    return ::lampPicture([&](int i) {
-        const auto *lamp = component<fw::Shape>(uhr, lampNames[i]);
-        return image.pixelColor(lamp->mapTo(&uhr, lamp->rect().center()));
-    });
+    const auto *client = component<QWidget>(uhr, QStringLiteral("client"));
+    return ::lampPicture([&](int i) { return image.pixelColor(client->mapTo(&uhr, lampCentres()[i])); });
 }
 
 void chooseCommand(QWidget &uhr, const QString &actionName)
