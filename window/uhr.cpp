@@ -8,6 +8,7 @@
 #include "integerconversion.h"
 #include "lamprule.h"
 #include "localtime.h"
+#include "mainwindow.h"
 
 #include <array>
 
@@ -33,6 +34,7 @@ TUhr::TUhr(QWidget *parent)
     , TiSim(new fw::Timer(this))
 {
     Q_INIT_RESOURCE(kestaluhr); // the window's icon, from a static library
+    fw::becomeMainWindow(this); // the first window, and the one error boxes belong to
     setupUi(this);
     fw::applyFormFonts(this);
     SystemzeitNehmer->setObjectName(QStringLiteral("SystemzeitNehmer"));

@@ -18,6 +18,7 @@ private slots:
 
     void pastedTextIsConvertedWhole_data();
     void pastedTextIsConvertedWhole();
+    void errorBoxIsModalToTheWindowWhenItIsNotActive();
 };
 
 void TestUhrErrors::pastedTextIsConvertedWhole_data()
@@ -57,6 +58,28 @@ void TestUhrErrors::pastedTextIsConvertedWhole()
     const SeenMessageBox box = runAndDismissMessageBox([&] { QTest::mouseClick(button, Qt::LeftButton); });
     QVERIFY(box.seen);
     QCOMPARE(box.wholeText, QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(pasted));
+}
+
+// The user is in another program when the error comes: the box still belongs to the clock.
+void TestUhrErrors::errorBoxIsModalToTheWindowWhenItIsNotActive()
+{
+    TUhr uhr;
+    uhr.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&uhr));
+    chooseCommand(uhr, "Beispieleeingeben1");
+    component<QLineEdit>(uhr, "EdH")->setText(QStringLiteral("abc"));
+
+    QWidget otherProgram;
+    otherProgram.show();
+    otherProgram.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&otherProgram));
+    QVERIFY(!uhr.isActiveWindow());
+
+    auto *button = component<QPushButton>(uhr, "BtAufforderung");
+    const SeenMessageBox box = runAndDismissMessageBox([&] { QTest::mouseClick(button, Qt::LeftButton); });
+    QVERIFY(box.seen);
+    QCOMPARE(box.parent.data(), &uhr);
+    QVERIFY(box.modal);
 }
 
 QTEST_MAIN(TestUhrErrors)
