@@ -1,3 +1,4 @@
+#include "graphicaldesktop.h"
 #include "uhr.h"
 
 #include <QApplication>
@@ -9,7 +10,10 @@ int main(int, char *argv[])
     char fallbackName[] = "pKestaluhr";
     char *toolkitArgv[] = {argv[0] ? argv[0] : fallbackName, nullptr};
     int toolkitArgc = 1;
+    fw::DesktopRequired desktop;
     QApplication application(toolkitArgc, toolkitArgv);
+    desktop.connected();
+    fw::requireColourDisplay();
 
     TUhr Uhr;
     Uhr.show();
