@@ -1,4 +1,5 @@
 #include "graphicaldesktop.h"
+#include "toolkittranslation.h"
 #include "uhr.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int, char *argv[])
     QApplication application(toolkitArgc, toolkitArgv);
     desktop.connected();
     fw::requireColourDisplay();
+    fw::loadGermanToolkitTexts(application);
 
     TUhr Uhr;
     Uhr.show();
