@@ -1,7 +1,5 @@
 #include "x11driver.h"
 
-#include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
 
 class TestE2EWindow : public QObject
@@ -60,21 +58,8 @@ void TestE2EWindow::altPEndsTheProgram()
 
 void TestE2EWindow::closingThroughTheWindowManagerEndsTheProgram()
 {
-    // openbox with no mouse bindings (its click-to-focus binding swallows synthetic clicks).
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("rc.xml"));
-    QFile file(config);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<openbox_config xmlns=\"http://openbox.org/3.4/rc\"><keyboard/><mouse/></openbox_config>\n");
-    file.close();
-    QProcess openbox;
-    openbox.start(QStringLiteral("openbox"), {"--config-file", config, "--sm-disable"});
-    QVERIFY(openbox.waitForStarted());
-    const auto stopOpenbox = qScopeGuard([&] {
-        openbox.terminate();
-        openbox.waitForFinished();
-    });
-    QTRY_VERIFY_WITH_TIMEOUT(runTool(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains(u'#'), 10000);
+    WindowManager openbox;
+    QVERIFY(openbox.start());
 
     Program program;
     QVERIFY(program.start());

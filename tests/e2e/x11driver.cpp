@@ -55,6 +55,18 @@ int clientTop(const QImage &window, int scale)
     return -1;
 }
 
+int clientTopFromFace(const QImage &window, int scale)
+{
+    const QColor black(Qt::black);
+    const QColor silver(192, 192, 192);
+    // ShH41's box: top-left corner at 40,72, top-right at 96,72, fill below.
+    for (int y = 1; y + 20 * scale < window.height(); ++y)
+        if (window.pixelColor(40 * scale, y) == black && window.pixelColor(96 * scale, y) == black
+            && window.pixelColor(40 * scale, y - 1) != black && window.pixelColor(68 * scale, y + 20 * scale) == silver)
+            return y - 72 * scale;
+    return -1;
+}
+
 QString paintedLamps(const QImage &window, int clientTop, int scale)
 {
     // Centres of the lamps in the client area, in the window's order.
@@ -67,6 +79,33 @@ QString paintedLamps(const QImage &window, int clientTop, int scale)
     for (int left : {40, 104, 176, 240})
         centres.append({left + 28, 236});
     return lampPicture([&](int i) { return window.pixelColor(centres[i] * scale + QPoint(0, clientTop)); });
+}
+
+WindowManager::WindowManager() = default;
+
+WindowManager::~WindowManager()
+{
+    if (m_openbox.state() != QProcess::NotRunning) {
+        m_openbox.terminate();
+        m_openbox.waitForFinished();
+    }
+}
+
+bool WindowManager::start()
+{
+    const QString config = m_config.filePath(QStringLiteral("rc.xml"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("<openbox_config xmlns=\"http://openbox.org/3.4/rc\"><keyboard/><mouse/></openbox_config>\n");
+    file.close();
+    m_openbox.start(QStringLiteral("openbox"), {"--config-file", config, "--sm-disable"});
+    if (!m_openbox.waitForStarted())
+        return false;
+    for (QDeadlineTimer deadline(10000); !deadline.hasExpired(); QThread::msleep(20))
+        if (runTool(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains(u'#'))
+            return true;
+    return false;
 }
 
 Program::Program(const QStringList &wrapper, const QStringList &environment, int scale)
@@ -109,7 +148,9 @@ bool Program::start()
     };
     for (QDeadlineTimer deadline(10000); !deadline.hasExpired(); QThread::msleep(10)) {
         const QImage image = shot();
-        const int top = ::clientTop(image, m_scale);
+        int top = ::clientTop(image, m_scale);
+        if (!painted(image, top)) // the lower rows may lie off a small screen
+            top = clientTopFromFace(image, m_scale);
         if (painted(image, top)) {
             m_clientTop = top;
             return true;

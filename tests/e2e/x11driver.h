@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 // Drives the real program from outside, through the X server: xdotool for input,
 // screenshots of its window for what it shows.
@@ -24,8 +25,26 @@ QImage screenshot(const QString &windowId);
 // bottom-left outline pixel.
 int clientTop(const QImage &window, int scale = 1);
 
+// The same from the top: the 5-hour row's top edge, found on the start picture (all
+// lamps silver) also when the lower rows lie off the screen; -1 if it does not show.
+int clientTopFromFace(const QImage &window, int scale = 1);
+
 // The lamps' colours read at their centres in a screenshot, in the window's order.
 QString paintedLamps(const QImage &window, int clientTop, int scale = 1);
+
+// openbox, with no mouse bindings (its click-to-focus binding swallows synthetic
+// clicks), managing the X server's windows for as long as this lives.
+class WindowManager
+{
+public:
+    WindowManager();
+    ~WindowManager();
+    bool start(); // and waits until it manages the screen
+
+private:
+    QTemporaryDir m_config;
+    QProcess m_openbox;
+};
 
 class Program
 {
