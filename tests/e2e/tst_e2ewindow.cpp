@@ -1,6 +1,7 @@
 #include "x11driver.h"
 
 #include <QTest>
+#include <QWidget>
 
 class TestE2EWindow : public QObject
 {
@@ -10,6 +11,7 @@ private slots:
     void opensWithTwentyFourSilverLamps();
     void altPEndsTheProgram();
     void closingThroughTheWindowManagerEndsTheProgram();
+    void errorBoxIsModalToTheClockWhileAnotherWindowIsActive();
 };
 
 void TestE2EWindow::opensWithTwentyFourSilverLamps()
@@ -65,6 +67,40 @@ void TestE2EWindow::closingThroughTheWindowManagerEndsTheProgram()
     QVERIFY(program.start());
     runTool(QStringLiteral("wmctrl"), {"-c", "Kestaler Uhr"});
     QCOMPARE(program.exitCode(), 0);
+}
+
+// The error can come while the user works in another program: the box is still the
+// clock's, transient for its window and modal, with no taskbar entry of its own.
+void TestE2EWindow::errorBoxIsModalToTheClockWhileAnotherWindowIsActive()
+{
+    WindowManager openbox;
+    QVERIFY(openbox.start());
+    Program program;
+    QVERIFY(program.start());
+    program.focus();
+    program.key(QStringLiteral("alt+b"));
+    program.clickAt(QPoint(60, 288)); // the hour entry
+    program.type(QStringLiteral("abc"));
+
+    QWidget otherProgram;
+    otherProgram.setWindowTitle(QStringLiteral("Ein anderes Programm"));
+    otherProgram.setGeometry(900, 700, 200, 100); // clear of the clock
+    otherProgram.show();
+    const QString other = waitForWindow(otherProgram.windowTitle());
+    QVERIFY(!other.isEmpty());
+    runTool(QStringLiteral("xdotool"), {"windowactivate", "--sync", other});
+    QTRY_COMPARE(runTool(QStringLiteral("xdotool"), {"getactivewindow"}), other);
+
+    // openbox here has no click-to-focus binding, so the click leaves the clock inactive.
+    program.clickAt(QPoint(252, 284)); // "Zeit anzeigen"
+    const QString box = waitForWindow(QStringLiteral("pkestaluhr"));
+    QVERIFY(!box.isEmpty());
+    const QString transientFor = runTool(QStringLiteral("xprop"), {"-id", box, "WM_TRANSIENT_FOR"});
+    QVERIFY2(transientFor.endsWith(QStringLiteral("0x") + QString::number(program.window().toULongLong(), 16)),
+             qPrintable(transientFor + u' ' + program.window()));
+    QVERIFY2(runTool(QStringLiteral("xprop"), {"-id", box, "_NET_WM_STATE"}).contains(QStringLiteral("_NET_WM_STATE_MODAL")),
+             qPrintable(runTool(QStringLiteral("xprop"), {"-id", box, "_NET_WM_STATE"})));
+    QVERIFY(program.closeErrorBox());
 }
 
 QTEST_MAIN(TestE2EWindow)

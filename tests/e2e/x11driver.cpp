@@ -99,6 +99,8 @@ bool WindowManager::start()
         return false;
     file.write("<openbox_config xmlns=\"http://openbox.org/3.4/rc\"><keyboard/><mouse/></openbox_config>\n");
     file.close();
+    // A window manager that ended before leaves its mark on the root window.
+    runTool(QStringLiteral("xprop"), {"-root", "-remove", "_NET_SUPPORTING_WM_CHECK"});
     m_openbox.start(QStringLiteral("openbox"), {"--config-file", config, "--sm-disable"});
     if (!m_openbox.waitForStarted())
         return false;
