@@ -26,7 +26,7 @@ TextRoom textRoom(const QRect &available, const QFontMetrics &metrics)
 {
     // Up to half the screen (and 500 pixels) the box lays its text out in single
     // lines; beyond that it wraps them. The icon and the margins take about 80
-    // pixels of it. Below the text come the OK button, the margins, the title bar
+    // pixels of it, 90 to be safe. Below the text come the OK button, the margins, the title bar
     // and, once opened, the details: about 250 pixels.
     const int width = std::min(available.width() / 2, 500) - 90;
     const int height = available.height() - 250;
