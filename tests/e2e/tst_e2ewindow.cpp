@@ -1,7 +1,29 @@
 #include "x11driver.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
+
+namespace {
+
+// A window's frame on the screen: its client area and the window manager's extents.
+QRect frameOf(const QString &window)
+{
+    const QString info = runTool(QStringLiteral("xwininfo"), {"-id", window});
+    const auto number = [&](const char *label) {
+        return QRegularExpression(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)")).match(info).captured(1).toInt();
+    };
+    const QRect client(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height"));
+    const QStringList e = runTool(QStringLiteral("xprop"), {"-id", window, "_NET_FRAME_EXTENTS"}).section(u'=', 1).split(u',');
+    if (e.size() != 4)
+        return client;
+    return client.marginsAdded(QMargins(e[0].toInt(), e[2].toInt(), e[1].toInt(), e[3].toInt()));
+}
+
+} // namespace
 
 class TestE2EWindow : public QObject
 {
@@ -12,6 +34,7 @@ private slots:
     void altPEndsTheProgram();
     void closingThroughTheWindowManagerEndsTheProgram();
     void errorBoxIsModalToTheClockWhileAnotherWindowIsActive();
+    void errorBoxForALongPasteStaysOnTheScreen();
 };
 
 void TestE2EWindow::opensWithTwentyFourSilverLamps()
@@ -100,6 +123,31 @@ void TestE2EWindow::errorBoxIsModalToTheClockWhileAnotherWindowIsActive()
              qPrintable(transientFor + u' ' + program.window()));
     QVERIFY2(runTool(QStringLiteral("xprop"), {"-id", box, "_NET_WM_STATE"}).contains(QStringLiteral("_NET_WM_STATE_MODAL")),
              qPrintable(runTool(QStringLiteral("xprop"), {"-id", box, "_NET_WM_STATE"})));
+    QVERIFY(program.closeErrorBox());
+}
+
+// A pasted text of 40,000 characters in many lines: the box, framed by the window
+// manager, stays on the screen (it grew to 32,767 pixels before).
+void TestE2EWindow::errorBoxForALongPasteStaysOnTheScreen()
+{
+    WindowManager openbox;
+    QVERIFY(openbox.start());
+    Program program;
+    QVERIFY(program.start());
+    program.focus();
+    program.key(QStringLiteral("alt+b"));
+    program.clickAt(QPoint(60, 288)); // the hour entry
+
+    // This test owns the clipboard and hands the text over while it waits below.
+    QGuiApplication::clipboard()->setText(QStringLiteral("Zeile\n").repeated(6700));
+    program.key(QStringLiteral("ctrl+v"));
+    program.clickAt(QPoint(252, 284)); // "Zeit anzeigen"
+    QString box;
+    QTRY_VERIFY_WITH_TIMEOUT(!(box = runTool(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^pkestaluhr$"})).isEmpty(), 20000);
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QRect frame;
+    QTRY_VERIFY_WITH_TIMEOUT(screen.contains(frame = frameOf(box)) && frame.height() > 50, 5000);
     QVERIFY(program.closeErrorBox());
 }
 
