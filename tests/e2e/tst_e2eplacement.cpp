@@ -1,7 +1,6 @@
 #include "x11driver.h"
 
 #include <QDeadlineTimer>
-#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 
@@ -26,28 +25,6 @@ const char caseVariable[] = "KESTALUHR_PLACEMENT";
 QRect rectFrom(const QStringList &numbers, int first)
 {
     return QRect(numbers[first].toInt(), numbers[first + 1].toInt(), numbers[first + 2].toInt(), numbers[first + 3].toInt());
-}
-
-// The client window on the screen, and the frame's extents around it (left, right, top, bottom).
-struct Placement {
-    QRect client;
-    QMargins extents;
-    QRect frame() const { return client.marginsAdded(extents); }
-};
-
-Placement placementOf(const QString &window)
-{
-    const QString info = runTool(QStringLiteral("xwininfo"), {"-id", window});
-    const auto number = [&](const char *label) {
-        return QRegularExpression(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)")).match(info).captured(1).toInt();
-    };
-    Placement placement{QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
-                              number("Height")),
-                        {}};
-    const QString extents = runTool(QStringLiteral("xprop"), {"-id", window, "_NET_FRAME_EXTENTS"}).section(u'=', 1);
-    if (const QStringList e = extents.split(u',', Qt::SkipEmptyParts); e.size() == 4)
-        placement.extents = QMargins(e[0].toInt(), e[2].toInt(), e[1].toInt(), e[3].toInt());
-    return placement;
 }
 
 } // namespace
@@ -133,9 +110,9 @@ void TestE2EPlacement::placementHere()
     QVERIFY(program.start());
 
     // The window is placed again once the window manager has framed it.
-    Placement placement;
+    WindowPlace placement;
     for (QDeadlineTimer deadline(10000); !deadline.hasExpired(); QThread::msleep(20)) {
-        placement = placementOf(program.window());
+        placement = windowPlace(program.window());
         if (placement.frame() == frame && placement.client.size() == client)
             break;
     }

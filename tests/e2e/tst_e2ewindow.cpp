@@ -2,26 +2,29 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
 
 namespace {
 
-// A window's frame on the screen: its client area and the window manager's extents.
-QRect frameOf(const QString &window)
-{
-    const QString info = runTool(QStringLiteral("xwininfo"), {"-id", window});
-    const auto number = [&](const char *label) {
-        return QRegularExpression(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)")).match(info).captured(1).toInt();
-    };
-    const QRect client(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height"));
-    const QStringList e = runTool(QStringLiteral("xprop"), {"-id", window, "_NET_FRAME_EXTENTS"}).section(u'=', 1).split(u',');
-    if (e.size() != 4)
-        return client;
-    return client.marginsAdded(QMargins(e[0].toInt(), e[2].toInt(), e[1].toInt(), e[3].toInt()));
-}
+const QPoint hourEntry(60, 288), showButton(252, 284);
+
+// The clock under openbox, in the example mode, with the hour entry focused.
+struct ExampleUnderOpenbox {
+    WindowManager openbox;
+    Program program;
+
+    bool start()
+    {
+        if (!openbox.start() || !program.start())
+            return false;
+        program.focus();
+        program.key(QStringLiteral("alt+b"));
+        program.clickAt(hourEntry);
+        return true;
+    }
+};
 
 } // namespace
 
@@ -96,13 +99,9 @@ void TestE2EWindow::closingThroughTheWindowManagerEndsTheProgram()
 // clock's, transient for its window and modal, with no taskbar entry of its own.
 void TestE2EWindow::errorBoxIsModalToTheClockWhileAnotherWindowIsActive()
 {
-    WindowManager openbox;
-    QVERIFY(openbox.start());
-    Program program;
-    QVERIFY(program.start());
-    program.focus();
-    program.key(QStringLiteral("alt+b"));
-    program.clickAt(QPoint(60, 288)); // the hour entry
+    ExampleUnderOpenbox clock;
+    QVERIFY(clock.start());
+    Program &program = clock.program;
     program.type(QStringLiteral("abc"));
 
     QWidget otherProgram;
@@ -115,7 +114,7 @@ void TestE2EWindow::errorBoxIsModalToTheClockWhileAnotherWindowIsActive()
     QTRY_COMPARE(runTool(QStringLiteral("xdotool"), {"getactivewindow"}), other);
 
     // openbox here has no click-to-focus binding, so the click leaves the clock inactive.
-    program.clickAt(QPoint(252, 284)); // "Zeit anzeigen"
+    program.clickAt(showButton);
     const QString box = waitForWindow(QStringLiteral("pkestaluhr"));
     QVERIFY(!box.isEmpty());
     const QString transientFor = runTool(QStringLiteral("xprop"), {"-id", box, "WM_TRANSIENT_FOR"});
@@ -130,24 +129,20 @@ void TestE2EWindow::errorBoxIsModalToTheClockWhileAnotherWindowIsActive()
 // manager, stays on the screen (it grew to 32,767 pixels before).
 void TestE2EWindow::errorBoxForALongPasteStaysOnTheScreen()
 {
-    WindowManager openbox;
-    QVERIFY(openbox.start());
-    Program program;
-    QVERIFY(program.start());
-    program.focus();
-    program.key(QStringLiteral("alt+b"));
-    program.clickAt(QPoint(60, 288)); // the hour entry
+    ExampleUnderOpenbox clock;
+    QVERIFY(clock.start());
+    Program &program = clock.program;
 
     // This test owns the clipboard and hands the text over while it waits below.
     QGuiApplication::clipboard()->setText(QStringLiteral("Zeile\n").repeated(6700));
     program.key(QStringLiteral("ctrl+v"));
-    program.clickAt(QPoint(252, 284)); // "Zeit anzeigen"
+    program.clickAt(showButton);
     QString box;
     QTRY_VERIFY_WITH_TIMEOUT(!(box = runTool(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^pkestaluhr$"})).isEmpty(), 20000);
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QRect frame;
-    QTRY_VERIFY_WITH_TIMEOUT(screen.contains(frame = frameOf(box)) && frame.height() > 50, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(screen.contains(frame = windowPlace(box).frame()) && frame.height() > 50, 5000);
     QVERIFY(program.closeErrorBox());
 }
 

@@ -47,6 +47,21 @@ QImage screenshot(const QString &windowId)
     return QGuiApplication::primaryScreen()->grabWindow(windowId.toULongLong()).toImage();
 }
 
+WindowPlace windowPlace(const QString &windowId)
+{
+    const QString info = runTool(QStringLiteral("xwininfo"), {"-id", windowId});
+    const auto number = [&](const char *label) {
+        return QRegularExpression(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)")).match(info).captured(1).toInt();
+    };
+    WindowPlace place{QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                            number("Height")),
+                      {}};
+    const QString extents = runTool(QStringLiteral("xprop"), {"-id", windowId, "_NET_FRAME_EXTENTS"}).section(u'=', 1);
+    if (const QStringList e = extents.split(u',', Qt::SkipEmptyParts); e.size() == 4) // left, right, top, bottom
+        place.extents = QMargins(e[0].toInt(), e[2].toInt(), e[1].toInt(), e[3].toInt());
+    return place;
+}
+
 int clientTop(const QImage &window, int scale)
 {
     for (int y = window.height() - 1; y >= 0; --y)

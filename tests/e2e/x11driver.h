@@ -3,6 +3,8 @@
 #include "lamprule.h"
 
 #include <QImage>
+#include <QMargins>
+#include <QRect>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -19,6 +21,15 @@ QString waitForWindow(const QString &title, int timeoutMs = 10000);
 bool windowGone(const QString &title);
 
 QImage screenshot(const QString &windowId);
+
+// A window's client area on the screen, and the window manager's frame extents around
+// it (none without a window manager).
+struct WindowPlace {
+    QRect client;
+    QMargins extents;
+    QRect frame() const { return client.marginsAdded(extents); }
+};
+WindowPlace windowPlace(const QString &windowId);
 
 // Where the client area (below the menu bar) starts in a screenshot of the main
 // window, in device pixels at the given scale: found from the last lamp row's
