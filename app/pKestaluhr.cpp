@@ -1,3 +1,5 @@
+#include "graphicaldesktop.h"
+#include "toolkittranslation.h"
 #include "uhr.h"
 
 #include <QApplication>
@@ -9,7 +11,11 @@ int main(int, char *argv[])
     char fallbackName[] = "pKestaluhr";
     char *toolkitArgv[] = {argv[0] ? argv[0] : fallbackName, nullptr};
     int toolkitArgc = 1;
+    fw::DesktopRequired desktop;
     QApplication application(toolkitArgc, toolkitArgv);
+    desktop.connected();
+    fw::requireColourDisplay();
+    fw::loadGermanToolkitTexts(application);
 
     TUhr Uhr;
     Uhr.show();

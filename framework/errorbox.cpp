@@ -1,10 +1,96 @@
 #include "errorbox.h"
 
+#include "bidiisolation.h"
+#include "mainwindow.h"
+#include "middleelision.h"
+#include "screenfit.h"
+
 #include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTextEdit>
 
 namespace fw {
+namespace {
+
+// How much text the box shows before it would outgrow the screen's available area.
+struct TextRoom {
+    int width;
+    int lines;
+};
+
+TextRoom textRoom(const QRect &available, const QFontMetrics &metrics)
+{
+    // Up to half the screen (and 500 pixels) the box lays its text out in single
+    // lines; beyond that it wraps them. The icon and the margins take about 80
+    // pixels of it, 90 to be safe. Below the text come the OK button, the margins, the title bar
+    // and, once opened, the details: about 250 pixels.
+    const int width = std::min(available.width() / 2, 500) - 90;
+    const int height = available.height() - 250;
+    return {std::max(width, 40), std::max(height / metrics.lineSpacing(), 1)};
+}
+
+bool fitsInto(const QString &text, const TextRoom &room, const QFontMetrics &metrics)
+{
+    int lines = 0;
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u'\n' && text[i] != u'\r' && text[i] != QChar::LineSeparator
+            && text[i] != QChar::ParagraphSeparator)
+            continue;
+        if (++lines > room.lines)
+            return false;
+        const QStringView line = QStringView(text).mid(lineStart, i - lineStart);
+        // A line far longer than the room is too wide without being measured; no
+        // font is that narrow, and measuring a megabyte takes long.
+        if (line.size() > 4 * room.width || metrics.horizontalAdvance(line.toString()) > room.width)
+            return false;
+        lineStart = i + 1;
+    }
+    return true;
+}
+
+// The box grows downwards when its details open; this moves it back onto the screen.
+class KeptOnScreen : public QObject
+{
+public:
+    KeptOnScreen(QWidget *box, const QRect &available)
+        : QObject(box)
+        , m_box(box)
+        , m_available(available)
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize && m_box->isVisible()) {
+            const QRect frame = m_box->frameGeometry();
+            if (const QRect fitted = fittedInto(frame, m_available); fitted.topLeft() != frame.topLeft())
+                m_box->move(fitted.topLeft());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *m_box;
+    QRect m_available;
+};
+
+QWidget *boxParent()
+{
+    // The box belongs to the main window even when another program has the focus,
+    // so that it stays modal to it and has no taskbar entry of its own.
+    if (QWidget *window = mainWindow())
+        return window;
+    return QApplication::activeWindow();
+}
+
+} // namespace
 
 QString applicationTitle(const QString &programFile)
 {
@@ -26,11 +112,35 @@ QString withFullStop(const QString &message)
     return message;
 }
 
+QString shortenedToFit(const QString &text, const QRect &available, const QFontMetrics &metrics)
+{
+    const TextRoom room = textRoom(available, metrics);
+    return elidedInTheMiddle(text, [&](const QString &candidate) { return fitsInto(candidate, room, metrics); });
+}
+
 void showErrorBox(const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, applicationTitle(), withFullStop(message), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QWidget *parent = boxParent();
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), QString(), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+
+    const QString text = withFullStop(message);
+    const QLabel *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    const QRect available = (parent ? parent->screen() : box.screen())->availableGeometry();
+    const QString shown = shortenedToFit(text, available, label ? label->fontMetrics() : box.fontMetrics());
+    box.setText(readingLeftToRight(shown));
+    if (shown != text) {
+        // The whole text, to be read and copied there.
+        box.setDetailedText(text);
+        if (auto *details = box.findChild<QTextEdit *>()) {
+            QTextOption option = details->document()->defaultTextOption();
+            option.setTextDirection(Qt::LeftToRight);
+            details->document()->setDefaultTextOption(option);
+            // Breaking at word boundaries first takes minutes on a megabyte-long word.
+            details->setWordWrapMode(QTextOption::WrapAnywhere);
+        }
+        new KeptOnScreen(&box, available);
+    }
     box.exec();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFontMetrics>
+#include <QRect>
 #include <QString>
 
 namespace fw {
@@ -13,8 +15,14 @@ QString applicationTitle();
 // A message whose last character's code is above "." (46) gets a full stop.
 QString withFullStop(const QString &message);
 
-// The standard error box: application title, error icon, one OK button, modal.
-// The message is shown as plain text, never interpreted as markup.
+// The text as the error box shows it on a screen with that available area: whole if
+// it fits, else shortened in the middle so that the box stays on the screen.
+QString shortenedToFit(const QString &text, const QRect &available, const QFontMetrics &metrics);
+
+// The standard error box: application title, error icon, one OK button, modal to the
+// main window. The message is shown as plain text, never interpreted as markup, reading
+// left to right; a message too long for the screen is shortened in the middle and
+// given whole in the box's details.
 void showErrorBox(const QString &message);
 
 } // namespace fw

@@ -1,5 +1,6 @@
 #include "integerconversion.h"
 
+#include "bidiisolation.h"
 #include "error.h"
 
 #include <optional>
@@ -82,7 +83,8 @@ std::int32_t strToInt(const QString &text)
 {
     if (const auto value = parse(text))
         return *value;
-    throw Error(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
+    // The German sentence reads left to right around the text, whatever the text holds.
+    throw Error(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(isolatedDirection(text)));
 }
 
 QString intToStr(std::int32_t value)

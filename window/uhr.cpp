@@ -8,6 +8,8 @@
 #include "integerconversion.h"
 #include "lamprule.h"
 #include "localtime.h"
+#include "mainwindow.h"
+#include "outerframe.h"
 
 #include <array>
 
@@ -33,11 +35,14 @@ TUhr::TUhr(QWidget *parent)
     , TiSim(new fw::Timer(this))
 {
     Q_INIT_RESOURCE(kestaluhr); // the window's icon, from a static library
+    fw::becomeMainWindow(this); // the first window, and the one error boxes belong to
     setupUi(this);
     fw::applyFormFonts(this);
     SystemzeitNehmer->setObjectName(QStringLiteral("SystemzeitNehmer"));
     TiSim->setObjectName(QStringLiteral("TiSim"));
-    move(192, 107); // a form's position is not part of what setupUi applies
+    // The form's geometry is the outer one, frame and title bar included; setupUi
+    // would make it the client area's and leave the position out.
+    new fw::OuterFramePlacement(this, QRect(192, 107, 369, 398));
     const auto lampen = Lampen();
     for (std::size_t i = 0; i < lampCount; ++i)
         lampen[i]->setAccessibleName(lampAccessibleName(i, clSilver)); // the form's start colour

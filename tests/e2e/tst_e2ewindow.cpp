@@ -1,8 +1,32 @@
 #include "x11driver.h"
 
-#include <QScopeGuard>
-#include <QTemporaryDir>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
+#include <QWidget>
+
+namespace {
+
+const QPoint hourEntry(60, 288), showButton(252, 284);
+
+// The clock under openbox, in the example mode, with the hour entry focused.
+struct ExampleUnderOpenbox {
+    WindowManager openbox;
+    Program program;
+
+    bool start()
+    {
+        if (!openbox.start() || !program.start())
+            return false;
+        program.focus();
+        program.key(QStringLiteral("alt+b"));
+        program.clickAt(hourEntry);
+        return true;
+    }
+};
+
+} // namespace
 
 class TestE2EWindow : public QObject
 {
@@ -12,6 +36,8 @@ private slots:
     void opensWithTwentyFourSilverLamps();
     void altPEndsTheProgram();
     void closingThroughTheWindowManagerEndsTheProgram();
+    void errorBoxIsModalToTheClockWhileAnotherWindowIsActive();
+    void errorBoxForALongPasteStaysOnTheScreen();
 };
 
 void TestE2EWindow::opensWithTwentyFourSilverLamps()
@@ -60,26 +86,64 @@ void TestE2EWindow::altPEndsTheProgram()
 
 void TestE2EWindow::closingThroughTheWindowManagerEndsTheProgram()
 {
-    // openbox with no mouse bindings (its click-to-focus binding swallows synthetic clicks).
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("rc.xml"));
-    QFile file(config);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<openbox_config xmlns=\"http://openbox.org/3.4/rc\"><keyboard/><mouse/></openbox_config>\n");
-    file.close();
-    QProcess openbox;
-    openbox.start(QStringLiteral("openbox"), {"--config-file", config, "--sm-disable"});
-    QVERIFY(openbox.waitForStarted());
-    const auto stopOpenbox = qScopeGuard([&] {
-        openbox.terminate();
-        openbox.waitForFinished();
-    });
-    QTRY_VERIFY_WITH_TIMEOUT(runTool(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains(u'#'), 10000);
+    WindowManager openbox;
+    QVERIFY(openbox.start());
 
     Program program;
     QVERIFY(program.start());
     runTool(QStringLiteral("wmctrl"), {"-c", "Kestaler Uhr"});
     QCOMPARE(program.exitCode(), 0);
+}
+
+// The error can come while the user works in another program: the box is still the
+// clock's, transient for its window and modal, with no taskbar entry of its own.
+void TestE2EWindow::errorBoxIsModalToTheClockWhileAnotherWindowIsActive()
+{
+    ExampleUnderOpenbox clock;
+    QVERIFY(clock.start());
+    Program &program = clock.program;
+    program.type(QStringLiteral("abc"));
+
+    QWidget otherProgram;
+    otherProgram.setWindowTitle(QStringLiteral("Ein anderes Programm"));
+    otherProgram.setGeometry(900, 700, 200, 100); // clear of the clock
+    otherProgram.show();
+    const QString other = waitForWindow(otherProgram.windowTitle());
+    QVERIFY(!other.isEmpty());
+    runTool(QStringLiteral("xdotool"), {"windowactivate", "--sync", other});
+    QTRY_COMPARE(runTool(QStringLiteral("xdotool"), {"getactivewindow"}), other);
+
+    // openbox here has no click-to-focus binding, so the click leaves the clock inactive.
+    program.clickAt(showButton);
+    const QString box = waitForWindow(QStringLiteral("pkestaluhr"));
+    QVERIFY(!box.isEmpty());
+    const QString transientFor = runTool(QStringLiteral("xprop"), {"-id", box, "WM_TRANSIENT_FOR"});
+    QVERIFY2(transientFor.endsWith(QStringLiteral("0x") + QString::number(program.window().toULongLong(), 16)),
+             qPrintable(transientFor + u' ' + program.window()));
+    QVERIFY2(runTool(QStringLiteral("xprop"), {"-id", box, "_NET_WM_STATE"}).contains(QStringLiteral("_NET_WM_STATE_MODAL")),
+             qPrintable(runTool(QStringLiteral("xprop"), {"-id", box, "_NET_WM_STATE"})));
+    QVERIFY(program.closeErrorBox());
+}
+
+// A pasted text of 40,000 characters in many lines: the box, framed by the window
+// manager, stays on the screen (it grew to 32,767 pixels before).
+void TestE2EWindow::errorBoxForALongPasteStaysOnTheScreen()
+{
+    ExampleUnderOpenbox clock;
+    QVERIFY(clock.start());
+    Program &program = clock.program;
+
+    // This test owns the clipboard and hands the text over while it waits below.
+    QGuiApplication::clipboard()->setText(QStringLiteral("Zeile\n").repeated(6700));
+    program.key(QStringLiteral("ctrl+v"));
+    program.clickAt(showButton);
+    QString box;
+    QTRY_VERIFY_WITH_TIMEOUT(!(box = runTool(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^pkestaluhr$"})).isEmpty(), 20000);
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QRect frame;
+    QTRY_VERIFY_WITH_TIMEOUT(screen.contains(frame = windowPlace(box).frame()) && frame.height() > 50, 5000);
+    QVERIFY(program.closeErrorBox());
 }
 
 QTEST_MAIN(TestE2EWindow)

@@ -48,6 +48,21 @@ QImage screenshot(const QString &windowId)
     return QGuiApplication::primaryScreen()->grabWindow(windowId.toULongLong()).toImage();
 }
 
+WindowPlace windowPlace(const QString &windowId)
+{
+    const QString info = runTool(QStringLiteral("xwininfo"), {"-id", windowId});
+    const auto number = [&](const char *label) {
+        return QRegularExpression(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)")).match(info).captured(1).toInt();
+    };
+    WindowPlace place{QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                            number("Height")),
+                      {}};
+    const QString extents = runTool(QStringLiteral("xprop"), {"-id", windowId, "_NET_FRAME_EXTENTS"}).section(u'=', 1);
+    if (const QStringList e = extents.split(u',', Qt::SkipEmptyParts); e.size() == 4) // left, right, top, bottom
+        place.extents = QMargins(e[0].toInt(), e[2].toInt(), e[1].toInt(), e[3].toInt());
+    return place;
+}
+
 int clientTop(const QImage &window, int scale)
 {
     for (int y = window.height() - 1; y >= 0; --y)
@@ -56,9 +71,50 @@ int clientTop(const QImage &window, int scale)
     return -1;
 }
 
+int clientTopFromFace(const QImage &window, int scale)
+{
+    const QColor black(Qt::black);
+    const QColor silver(192, 192, 192);
+    // ShH41's box: top-left corner at 40,72, top-right at 96,72, fill below.
+    for (int y = 1; y + 20 * scale < window.height(); ++y)
+        if (window.pixelColor(40 * scale, y) == black && window.pixelColor(96 * scale, y) == black
+            && window.pixelColor(40 * scale, y - 1) != black && window.pixelColor(68 * scale, y + 20 * scale) == silver)
+            return y - 72 * scale;
+    return -1;
+}
+
 QString paintedLamps(const QImage &window, int clientTop, int scale)
 {
     return lampPicture([&](int i) { return window.pixelColor(lampCentres()[i] * scale + QPoint(0, clientTop)); });
+}
+
+WindowManager::WindowManager() = default;
+
+WindowManager::~WindowManager()
+{
+    if (m_openbox.state() != QProcess::NotRunning) {
+        m_openbox.terminate();
+        m_openbox.waitForFinished();
+    }
+}
+
+bool WindowManager::start()
+{
+    const QString config = m_config.filePath(QStringLiteral("rc.xml"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("<openbox_config xmlns=\"http://openbox.org/3.4/rc\"><keyboard/><mouse/></openbox_config>\n");
+    file.close();
+    // A window manager that ended before leaves its mark on the root window.
+    runTool(QStringLiteral("xprop"), {"-root", "-remove", "_NET_SUPPORTING_WM_CHECK"});
+    m_openbox.start(QStringLiteral("openbox"), {"--config-file", config, "--sm-disable"});
+    if (!m_openbox.waitForStarted())
+        return false;
+    for (QDeadlineTimer deadline(10000); !deadline.hasExpired(); QThread::msleep(20))
+        if (runTool(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains(u'#'))
+            return true;
+    return false;
 }
 
 Program::Program(const QStringList &wrapper, const QStringList &environment, int scale)
@@ -106,7 +162,9 @@ bool Program::start()
     };
     for (QDeadlineTimer deadline(10000); !deadline.hasExpired(); QThread::msleep(10)) {
         const QImage image = shot();
-        const int top = ::clientTop(image, m_scale);
+        int top = ::clientTop(image, m_scale);
+        if (!painted(image, top)) // the lower rows may lie off a small screen
+            top = clientTopFromFace(image, m_scale);
         if (painted(image, top)) {
             m_clientTop = top;
             return true;

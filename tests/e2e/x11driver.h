@@ -3,9 +3,12 @@
 #include "lamprule.h"
 
 #include <QImage>
+#include <QMargins>
+#include <QRect>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 // Drives the real program from outside, through the X server: xdotool for input,
 // screenshots of its window for what it shows.
@@ -19,13 +22,40 @@ bool windowGone(const QString &title);
 
 QImage screenshot(const QString &windowId);
 
+// A window's client area on the screen, and the window manager's frame extents around
+// it (none without a window manager).
+struct WindowPlace {
+    QRect client;
+    QMargins extents;
+    QRect frame() const { return client.marginsAdded(extents); }
+};
+WindowPlace windowPlace(const QString &windowId);
+
 // Where the client area (below the menu bar) starts in a screenshot of the main
 // window, in device pixels at the given scale: found from the last lamp row's
 // bottom-left outline pixel.
 int clientTop(const QImage &window, int scale = 1);
 
+// The same from the top: the 5-hour row's top edge, found on the start picture (all
+// lamps silver) also when the lower rows lie off the screen; -1 if it does not show.
+int clientTopFromFace(const QImage &window, int scale = 1);
+
 // The lamps' colours read at their centres in a screenshot, in the window's order.
 QString paintedLamps(const QImage &window, int clientTop, int scale = 1);
+
+// openbox, with no mouse bindings (its click-to-focus binding swallows synthetic
+// clicks), managing the X server's windows for as long as this lives.
+class WindowManager
+{
+public:
+    WindowManager();
+    ~WindowManager();
+    bool start(); // and waits until it manages the screen
+
+private:
+    QTemporaryDir m_config;
+    QProcess m_openbox;
+};
 
 class Program
 {

@@ -1,7 +1,10 @@
 #include "error.h"
 #include "errorbox.h"
 #include "guarded.h"
+#include "integerconversion.h"
+#include "mainwindow.h"
 #include "messageboxwatcher.h"
+#include "middleelision.h"
 
 #include <QTest>
 #include <QTimer>
@@ -21,7 +24,52 @@ private slots:
     void guardedHandlerKeepsWhatItDidAndTheLoopGoesOn();
     void guardedHandlerShowsStandardExceptions();
     void guardedHandlerWithoutErrorShowsNothing();
+    void belongsToTheMainWindowWhenItIsNotActive();
+    void elidedInTheMiddle_data();
+    void elidedInTheMiddle();
+    void longTextStaysOnTheScreen_data();
+    void longTextStaysOnTheScreen();
+    void sentenceReadsLeftToRight_data();
+    void sentenceReadsLeftToRight();
 };
+
+namespace {
+
+const QString notAnInteger = QStringLiteral("' ist kein gültiger Integerwert.");
+
+// A glyph's ink (or a few touching glyphs') in a picture of one line of dark text.
+struct Ink {
+    int left = -1;
+    int right = -1;
+    int top = INT_MAX;
+    int bottom = -1;
+};
+
+QList<Ink> inkFromLeftToRight(const QImage &image)
+{
+    QList<Ink> glyphs;
+    bool inGlyph = false;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) >= 128)
+                continue;
+            if (!inGlyph) {
+                glyphs.append(Ink());
+                glyphs.last().left = x;
+            }
+            inGlyph = ink = true;
+            Ink &glyph = glyphs.last();
+            glyph.right = x;
+            glyph.top = std::min(glyph.top, y);
+            glyph.bottom = std::max(glyph.bottom, y);
+        }
+        inGlyph = ink;
+    }
+    return glyphs;
+}
+
+} // namespace
 
 void TestErrorBox::applicationTitle_data()
 {
@@ -112,6 +160,111 @@ void TestErrorBox::guardedHandlerWithoutErrorShowsNothing()
     const SeenMessageBox box = runAndDismissMessageBox(fw::guarded([&] { ran = true; }));
     QVERIFY(ran);
     QVERIFY(!box.seen);
+}
+
+void TestErrorBox::belongsToTheMainWindowWhenItIsNotActive()
+{
+    QWidget clock;
+    fw::becomeMainWindow(&clock);
+    clock.show();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!clock.isActiveWindow());
+
+    const SeenMessageBox box = runAndDismissMessageBox([] { fw::showErrorBox(QStringLiteral("x")); });
+    QVERIFY(box.seen);
+    QCOMPARE(box.parent.data(), &clock);
+    QVERIFY(box.modal);
+    QVERIFY(box.modality != Qt::NonModal);
+}
+
+void TestErrorBox::elidedInTheMiddle_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("room"); // characters that fit
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("fits exactly") << "abcde" << 5 << "abcde";
+    QTest::newRow("one too long") << "abcdef" << 5 << "a…def";
+    QTest::newRow("the end keeps three quarters") << "abcdefghijklmnop" << 9 << "ab…klmnop";
+    QTest::newRow("room for the mark only") << "abcdef" << 1 << "…";
+    QTest::newRow("no pair split at the start") << u"a\U0001F600bcdefghijklmnop"_qs << 11 << u"a…hijklmnop"_qs;
+}
+
+void TestErrorBox::elidedInTheMiddle()
+{
+    QFETCH(QString, text);
+    QFETCH(int, room);
+    const QString shown = fw::elidedInTheMiddle(text, [&](const QString &candidate) { return candidate.size() <= room; });
+    QVERIFY(shown.isValidUtf16());
+    QTEST(shown, "shown");
+}
+
+void TestErrorBox::longTextStaysOnTheScreen_data()
+{
+    QTest::addColumn<QString>("entry");
+
+    QString lines;
+    while (lines.size() < 40000)
+        lines += QStringLiteral("Zeile %1 mit etwas Text\n").arg(lines.size());
+    QTest::newRow("40,000 characters with newlines") << lines;
+    QTest::newRow("one line of 1 MB") << QString(1 << 20, u'7');
+    QTest::newRow("20,000 empty lines") << QString(20000, u'\n');
+    QTest::newRow("one line of words") << QStringLiteral("sieben ").repeated(2000);
+}
+
+// The sentence's start and end stay in view, the box and its OK button on the screen,
+// also with the details open; the whole text is in the details.
+void TestErrorBox::longTextStaysOnTheScreen()
+{
+    QFETCH(QString, entry);
+
+    const SeenMessageBox box = runAndDismissMessageBox(fw::guarded([&] { fw::strToInt(entry); }));
+    QVERIFY(box.seen);
+    QCOMPARE(box.wholeText, u'\'' + entry + notAnInteger);
+    QCOMPARE(box.detailedText, box.wholeText);
+    QVERIFY(box.shownText.startsWith(u'\''));
+    QVERIFY2(box.shownText.endsWith(notAnInteger), qPrintable(box.shownText.right(80)));
+    QVERIFY(box.shownText.contains(u'…'));
+    QVERIFY(box.labelShowsAll);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY2(box.available.contains(box.frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(box.frame.x()).arg(box.frame.y()).arg(box.frame.width()).arg(box.frame.height())));
+    QVERIFY(box.available.contains(box.okButton));
+    QVERIFY2(box.available.contains(box.frameWithDetails), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(box.frameWithDetails.x()).arg(box.frameWithDetails.y()).arg(box.frameWithDetails.width()).arg(box.frameWithDetails.height())));
+}
+
+void TestErrorBox::sentenceReadsLeftToRight_data()
+{
+    QTest::addColumn<QString>("entry");
+
+    QTest::newRow("Latin") << "abc";
+    QTest::newRow("Hebrew letter") << u"\u05D0"_qs;
+    QTest::newRow("Arabic word") << u"\u0633\u0628\u0639\u0629"_qs;
+    QTest::newRow("Hebrew, then a comma") << u"\u05D0\u05D1,"_qs;
+    QTest::newRow("right-to-left override left open") << u"\u202Eabc"_qs;
+}
+
+// Seen in the label as drawn: the quote that opens the sentence stands at its left
+// end (ink high up), the full stop that ends it at its right end (ink low down).
+void TestErrorBox::sentenceReadsLeftToRight()
+{
+    QFETCH(QString, entry);
+
+    const SeenMessageBox box = runAndDismissMessageBox(fw::guarded([&] { fw::strToInt(entry); }));
+    QVERIFY(box.seen);
+    const QList<Ink> glyphs = inkFromLeftToRight(box.label);
+    QVERIFY(glyphs.size() > 10);
+    int top = INT_MAX;
+    int bottom = -1;
+    for (const Ink &glyph : glyphs) {
+        top = std::min(top, glyph.top);
+        bottom = std::max(bottom, glyph.bottom);
+    }
+    const int middle = (top + bottom) / 2;
+    QVERIFY2(glyphs.first().bottom < middle, "no quote at the left end");
+    QVERIFY2(glyphs.last().top > middle, "no full stop at the right end");
 }
 
 QTEST_MAIN(TestErrorBox)

@@ -57,6 +57,8 @@ private slots:
     void rejected_data();
     void rejected();
     void errorNamesTheWholeText();
+    void errorSetsARightToLeftTextApart_data();
+    void errorSetsARightToLeftTextApart();
     void matchesTheReference();
     void formatsDecimal_data();
     void formatsDecimal();
@@ -153,6 +155,33 @@ void TestIntegerConversion::errorNamesTheWholeText()
     } catch (const fw::Error &error) {
         QCOMPARE(error.message(), QStringLiteral("'  12 %1 \u00FC' ist kein gültiger Integerwert"));
         QCOMPARE(QString::fromUtf8(error.what()), error.message());
+    }
+}
+
+void TestIntegerConversion::errorSetsARightToLeftTextApart_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named"); // as the message names it
+
+    // U+2068 opens an isolate of the text's own direction, U+2069 closes it.
+    QTest::newRow("Latin") << "abc" << "abc";
+    QTest::newRow("Arabic-Indic digit") << u"\u0663"_qs << u"\u0663"_qs;
+    QTest::newRow("Hebrew letter") << u"\u05D0"_qs << u"\u2068\u05D0\u2069"_qs;
+    QTest::newRow("Arabic, then Latin") << u"\u0628 ab"_qs << u"\u2068\u0628 ab\u2069"_qs;
+    QTest::newRow("each line apart") << u"\u05D0\n\nb"_qs << u"\u2068\u05D0\u2069\n\n\u2068b\u2069"_qs;
+    QTest::newRow("override left open") << u"\u202Eabc"_qs << u"\u2068\u202Eabc\u2069"_qs;
+    QTest::newRow("isolate left open") << u"a\u2067b"_qs << u"\u2068a\u2067b\u2069"_qs;
+}
+
+void TestIntegerConversion::errorSetsARightToLeftTextApart()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    try {
+        fw::strToInt(text);
+        QFAIL("no error");
+    } catch (const fw::Error &error) {
+        QCOMPARE(error.message(), QStringLiteral("'%1' ist kein gültiger Integerwert").arg(named));
     }
 }
 

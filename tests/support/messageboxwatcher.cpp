@@ -3,7 +3,25 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
+
+namespace {
+
+QRect onScreen(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+QAbstractButton *detailsButton(QMessageBox *box)
+{
+    for (QAbstractButton *button : box->findChildren<QAbstractButton *>())
+        if (button != box->button(QMessageBox::Ok) && button->isVisible())
+            return button;
+    return nullptr;
+}
+
+} // namespace
 
 SeenMessageBox runAndDismissMessageBox(const std::function<void()> &trigger)
 {
@@ -21,8 +39,26 @@ SeenMessageBox runAndDismissMessageBox(const std::function<void()> &trigger)
         seen.buttons = box->standardButtons();
         seen.textFormat = box->textFormat();
         seen.modal = box->isModal();
-        if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        seen.detailedText = box->detailedText();
+        seen.wholeText = seen.detailedText.isEmpty() ? seen.text : seen.detailedText;
+        seen.parent = box->parentWidget();
+        seen.modality = box->windowModality();
+        seen.available = box->screen()->availableGeometry();
+        seen.frame = box->frameGeometry();
+        seen.okButton = onScreen(box->button(QMessageBox::Ok));
+        if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
             seen.shownText = label->text() + (label->textFormat() == Qt::PlainText ? QString() : QStringLiteral(" [rich]"));
+            const QSize needed = label->hasHeightForWidth()
+                ? QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()))
+                : label->sizeHint();
+            seen.labelShowsAll = label->width() >= needed.width() && label->height() >= needed.height();
+            seen.label = label->grab().toImage();
+        }
+        if (QAbstractButton *details = detailsButton(box)) {
+            details->click();
+            QApplication::processEvents();
+            seen.frameWithDetails = box->frameGeometry();
+        }
         box->button(QMessageBox::Ok)->click();
     });
     poll.start();

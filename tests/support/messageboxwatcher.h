@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QImage>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -15,6 +17,16 @@ struct SeenMessageBox {
     Qt::TextFormat textFormat = Qt::AutoText;
     bool modal = false;
     QString shownText; // what the box's text label actually holds
+    QString detailedText;
+    QString wholeText; // the details when the box has them, else its text
+    QPointer<QWidget> parent;
+    Qt::WindowModality modality = Qt::NonModal;
+    QRect available;         // the available area of the box's screen
+    QRect frame;             // the box on the screen, frame included
+    QRect frameWithDetails;  // the same once its details are shown; null without details
+    QRect okButton;          // on the screen
+    bool labelShowsAll = false; // the text label is as large as its text needs
+    QImage label;            // the text label as drawn
 };
 
 SeenMessageBox runAndDismissMessageBox(const std::function<void()> &trigger);

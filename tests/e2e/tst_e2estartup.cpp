@@ -1,0 +1,99 @@
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Started where it cannot show its window, the program says so in one German line
+// and ends with status 1: no abort, no core file, no advice to reinstall.
+class TestE2EStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void withoutADesktop_data();
+    void withoutADesktop();
+    void sixteenBitDisplayShowsTheWindow();
+};
+
+namespace {
+
+QString program()
+{
+    return qEnvironmentVariable("KESTALUHR_PROGRAM");
+}
+
+QStringList onOwnXServer(int depth, const QStringList &command)
+{
+    return QStringList{"xvfb-run", "--auto-servernum",
+                       QStringLiteral("--server-args=-screen 0 640x480x%1 -nolisten tcp").arg(depth)}
+        + command;
+}
+
+} // namespace
+
+void TestE2EStartup::withoutADesktop_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QString>("display"); // DISPLAY as the program sees it; "-": unset
+    QTest::addColumn<QString>("said");
+
+    const QString noDesktop = QStringLiteral("Kestaler Uhr braucht eine grafische Oberfläche und findet keine: ");
+    QTest::newRow("no DISPLAY") << QStringList{program()} << "-" << noDesktop + "DISPLAY ist nicht gesetzt.";
+    QTest::newRow("empty DISPLAY") << QStringList{program()} << "" << noDesktop + "DISPLAY ist leer.";
+    QTest::newRow("DISPLAY with no server") << QStringList{program()} << ":4711"
+                                            << noDesktop + "die Anzeige DISPLAY=:4711 lässt sich nicht öffnen.";
+    // xvfb-run sets DISPLAY to the number it picks.
+    QTest::newRow("8-bit display") << onOwnXServer(8, {program()}) << "*"
+                                   << "Kestaler Uhr braucht eine grafische Oberfläche mit mindestens 16 Bit Farbtiefe; "
+                                      "die Anzeige DISPLAY=:* hat nur 8 Bit.";
+}
+
+void TestE2EStartup::withoutADesktop()
+{
+    QFETCH(QStringList, command);
+    QFETCH(QString, display);
+    QFETCH(QString, said);
+
+    QTemporaryDir workingDirectory; // where a core file would land
+    QProcess process;
+    process.setWorkingDirectory(workingDirectory.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (display == u"-")
+        environment.remove(QStringLiteral("DISPLAY"));
+    else if (display != u"*")
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    process.setProcessEnvironment(environment);
+    process.start(command.first(), command.mid(1));
+    QVERIFY(process.waitForFinished(30000));
+
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(errors.endsWith(u'\n') && errors.count(u'\n') == 1, qPrintable(errors));
+    const QRegularExpression expected(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(said).replace(QStringLiteral("\\*"), QStringLiteral("[0-9]+"))));
+    QVERIFY2(expected.match(errors.trimmed()).hasMatch(), qPrintable(errors));
+    QVERIFY(!errors.contains(QStringLiteral("einstall")));
+    QCOMPARE(QDir(workingDirectory.path()).entryList(QDir::Files), QStringList());
+}
+
+// The other side of the colour boundary: 16 bits per pixel are enough.
+void TestE2EStartup::sixteenBitDisplayShowsTheWindow()
+{
+    const QString script = QStringLiteral(
+        "\"$0\" & pid=$!; "
+        "timeout 20 xdotool search --sync --onlyvisible --name '^Kestaler Uhr$' >/dev/null && echo shown; "
+        "kill $pid; wait $pid 2>/dev/null; exit 0");
+    QProcess process;
+    const QStringList command = onOwnXServer(16, {"sh", "-c", script, program()});
+    process.start(command.first(), command.mid(1));
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).trimmed(), QStringLiteral("shown"));
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), QString());
+}
+
+QTEST_MAIN(TestE2EStartup)
+#include "tst_e2estartup.moc"
