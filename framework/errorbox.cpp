@@ -33,6 +33,17 @@ TextRoom textRoom(const QRect &available, const QFontMetrics &metrics)
     return {std::max(width, 40), std::max(height / metrics.lineSpacing(), 1)};
 }
 
+// How many lines the box needs for one line of the text: it wraps a line wider than
+// its room at word boundaries. A word wider than the room would be broken anywhere,
+// or widen the box; such a line counts as not fitting at all (-1).
+int wrappedLines(const QString &line, const TextRoom &room, const QFontMetrics &metrics)
+{
+    if (metrics.horizontalAdvance(line) <= room.width)
+        return 1;
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, room.width, 0), Qt::TextWordWrap, line);
+    return wrapped.width() > room.width ? -1 : wrapped.height() / metrics.lineSpacing();
+}
+
 bool fitsInto(const QString &text, const TextRoom &room, const QFontMetrics &metrics)
 {
     int lines = 0;
@@ -41,12 +52,14 @@ bool fitsInto(const QString &text, const TextRoom &room, const QFontMetrics &met
         if (i < text.size() && text[i] != u'\n' && text[i] != u'\r' && text[i] != QChar::LineSeparator
             && text[i] != QChar::ParagraphSeparator)
             continue;
-        if (++lines > room.lines)
-            return false;
         const QStringView line = QStringView(text).mid(lineStart, i - lineStart);
-        // A line far longer than the room is too wide without being measured; no
-        // font is that narrow, and measuring a megabyte takes long.
-        if (line.size() > 4 * room.width || metrics.horizontalAdvance(line.toString()) > room.width)
+        // A line far longer than the lines left could hold does not fit without being
+        // measured; no font is that narrow, and laying out a megabyte takes long.
+        if (line.size() > qsizetype(4) * room.width * (room.lines - lines))
+            return false;
+        const int needed = wrappedLines(line.toString(), room, metrics);
+        lines += needed;
+        if (needed < 0 || lines > room.lines)
             return false;
         lineStart = i + 1;
     }

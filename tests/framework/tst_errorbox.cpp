@@ -29,6 +29,7 @@ private slots:
     void elidedInTheMiddle();
     void longTextStaysOnTheScreen_data();
     void longTextStaysOnTheScreen();
+    void wrappedMessageIsShownWhole();
     void sentenceReadsLeftToRight_data();
     void sentenceReadsLeftToRight();
 };
@@ -233,6 +234,20 @@ void TestErrorBox::longTextStaysOnTheScreen()
     QVERIFY2(box.available.contains(box.frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(box.frame.x()).arg(box.frame.y()).arg(box.frame.width()).arg(box.frame.height())));
     QVERIFY(box.available.contains(box.okButton));
     QVERIFY2(box.available.contains(box.frameWithDetails), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(box.frameWithDetails.x()).arg(box.frameWithDetails.y()).arg(box.frameWithDetails.width()).arg(box.frameWithDetails.height())));
+}
+
+// A message that wraps onto a few lines still fits the screen: shown whole, as the
+// box always showed it, with no details.
+void TestErrorBox::wrappedMessageIsShownWhole()
+{
+    const QString entry = QStringLiteral("zwei und zwanzig Uhr und noch ein paar Worte mehr, als in eine Zeile passen");
+    const SeenMessageBox box = runAndDismissMessageBox(fw::guarded([&] { fw::strToInt(entry); }));
+    QVERIFY(box.seen);
+    QCOMPARE(box.shownText, u'\'' + entry + notAnInteger);
+    QCOMPARE(box.detailedText, QString());
+    QVERIFY(box.labelShowsAll);
+    QVERIFY(box.available.contains(box.frame));
+    QVERIFY2(box.label.height() >= 2 * QFontMetrics(QApplication::font()).lineSpacing(), "the message did not wrap");
 }
 
 void TestErrorBox::sentenceReadsLeftToRight_data()
