@@ -71,15 +71,18 @@ void TestE2ESession::aUsersSession()
     QTest::qWait(450);
     QVERIFY(lamps() != first);
 
-    // The live clock shows the local time.
+    // The live clock shows the local time (hours and minutes; the seconds lamp blinks).
+    // Its last tick may lag the clock by up to one interval, and under load the first
+    // tick may come late, so the picture is awaited and either minute accepted.
     program.key(QStringLiteral("alt+a"));
-    QTest::qWait(1300);
-    const QTime before = QTime::currentTime();
-    const QString live = lamps().mid(2); // hours and minutes; the seconds lamp blinks
-    const QTime after = QTime::currentTime();
-    QVERIFY2(live == lampPicture(lampColours(before.hour(), before.minute(), 0)).mid(2)
-                 || live == lampPicture(lampColours(after.hour(), after.minute(), 0)).mid(2),
-             qPrintable(live));
+    const auto minutesOf = [](QTime time) { return lampPicture(lampColours(time.hour(), time.minute(), 0)).mid(2); };
+    QString live;
+    const auto showsLocalTime = [&] {
+        const QTime before = QTime::currentTime().addMSecs(-1500);
+        live = lamps().mid(2);
+        return live == minutesOf(before) || live == minutesOf(QTime::currentTime());
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(showsLocalTime(), qPrintable(live), 5000);
 
     program.key(QStringLiteral("alt+p"));
     QCOMPARE(program.exitCode(), 0);
