@@ -9,7 +9,9 @@ e2e=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-installed="usr/bin/pKestaluhr usr/share/applications/kestaluhr.desktop
+appid=io.github.kestaluhr.Kestaluhr
+installed="usr/bin/pKestaluhr usr/share/applications/$appid.desktop
+  usr/share/metainfo/$appid.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/kestaluhr.svg usr/share/pixmaps/kestaluhr.xpm
   usr/share/man/man1/pKestaluhr.1.gz
   usr/share/doc/kestaluhr/copyright usr/share/doc/kestaluhr/changelog.Debian.gz"
@@ -38,7 +40,15 @@ fi
 
 dpkg-deb -x "$deb" "$work/root"
 expect_files "$work/root" "the package"
-desktop-file-validate "$work/root/usr/share/applications/kestaluhr.desktop"
+desktop-file-validate "$work/root/usr/share/applications/$appid.desktop"
+# Software centres show what passes without a remark: no error, warning or info.
+appstreamcli validate --no-net "$work/root/usr/share/metainfo/$appid.metainfo.xml" >"$work/appstream.log" 2>&1 ||
+  { cat "$work/appstream.log" >&2; exit 1; }
+if grep -Eq '^[EWI]: ' "$work/appstream.log"; then
+  cat "$work/appstream.log" >&2
+  echo "appstreamcli has remarks on the metadata" >&2
+  exit 1
+fi
 
 KESTALUHR_PROGRAM="$work/root/usr/bin/pKestaluhr" \
   xvfb-run --auto-servernum --server-args="-screen 0 1600x1200x24 -nolisten tcp" "$e2e"
