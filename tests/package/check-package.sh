@@ -30,6 +30,13 @@ deb=$(ls "$work"/out/*.deb)
 echo "package: $(basename "$deb")"
 dpkg-deb --field "$deb" Package Version Depends
 
+# Debian shows a description line that starts with two spaces as verbatim text.
+if dpkg-deb --field "$deb" Description | grep -q '^  '; then
+  dpkg-deb --field "$deb" Description >&2
+  echo "the long description has lines starting with two spaces" >&2
+  exit 1
+fi
+
 # Errors fail the check; warnings are shown.
 lintian --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 || true
 cat "$work/lintian.log"
