@@ -46,11 +46,17 @@ if dpkg-deb --field "$deb" Description | grep -q '^  '; then
   exit 1
 fi
 
-# Errors fail the check; warnings are shown.
-lintian --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 || true
+# Every error and warning fails the check, but the one every first upload gets, and so
+# do the info tags for missing hardening, shipped compiler notes and a menu entry that
+# no search finds.
+lintian --fail-on none --display-info --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log" >&2; echo "lintian did not run" >&2; exit 1; }
 cat "$work/lintian.log"
-if grep -q '^E:' "$work/lintian.log"; then
-  echo "lintian reports errors" >&2
+rejected=$(grep -E '^[EW]: |^I: [^ ]+ (hardening-no-bindnow|binary-has-unneeded-section|desktop-entry-lacks-keywords-entry)( |$)' \
+             "$work/lintian.log" | grep -Ev '^W: [^ ]+ initial-upload-closes-no-bugs( |$)' || true)
+if [ -n "$rejected" ]; then
+  echo "lintian reports what a distribution would not take:" >&2
+  echo "$rejected" >&2
   exit 1
 fi
 
