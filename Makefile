@@ -1,5 +1,6 @@
 # The front door: `make run` and `make test` set up what is missing, then build.
-.PHONY: all setup build build-asan run test test-asan bench soak install package screenshot clean
+.PHONY: all setup build build-asan run test test-asan bench soak install package \
+        screenshot fresh-check clean
 
 PREFIX ?= /usr/local
 
@@ -7,15 +8,23 @@ BUILD_TYPE ?= RelWithDebInfo
 
 all: build
 
+# Everything the tests need; `make run` sets up only what the program needs.
 setup:
-	@sh scripts/setup.sh
+	@sh scripts/setup.sh test
+
+configure = cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 
 build: setup
-	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	$(configure)
 	cmake --build build
 
-run: build
-	@xdpyinfo >/dev/null 2>&1 || { echo "make run: no X display to show the clock on (DISPLAY='$$DISPLAY'); start it from a desktop session." >&2; exit 1; }
+# The display first, so that a machine without one hears it at once; then only what
+# the program needs, and only the program is built.
+run:
+	@sh scripts/display-check.sh
+	@sh scripts/setup.sh run
+	$(configure)
+	cmake --build build --target pKestaluhr
 	./build/pKestaluhr
 
 # The whole suite, then again with AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -56,6 +65,11 @@ package: build
 # end-to-end session test.
 screenshot: build
 	KESTALUHR_SCREENSHOT=$(CURDIR)/docs/kestaluhr.png ctest --test-dir build -R tst_e2esession --output-on-failure
+
+# How a newcomer meets the project: a fresh Debian 12 root, the project cloned into it,
+# `make run` timed to the window and `make test` to green. Needs root and the mirror.
+fresh-check:
+	sh scripts/fresh-check.sh
 
 clean:
 	rm -rf build build-asan
