@@ -10,6 +10,8 @@ int main(int, char *argv[])
     char *toolkitArgv[] = {argv[0] ? argv[0] : fallbackName, nullptr};
     int toolkitArgc = 1;
     QApplication application(toolkitArgc, toolkitArgv);
+    // Docks match the window to its desktop entry by this name (the Wayland app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kestaluhr.Kestaluhr"));
 
     TUhr Uhr;
     Uhr.show();

@@ -1,6 +1,7 @@
 #include "uhr.h"
 
 #include "accessibletext.h"
+#include "errorbox.h"
 #include "clockarithmetic.h"
 #include "clockstate.h"
 #include "formfonts.h"
@@ -8,6 +9,7 @@
 #include "integerconversion.h"
 #include "lamprule.h"
 #include "localtime.h"
+#include "uhraccessible.h"
 
 #include <array>
 
@@ -33,11 +35,14 @@ TUhr::TUhr(QWidget *parent)
     , TiSim(new fw::Timer(this))
 {
     Q_INIT_RESOURCE(kestaluhr); // the window's icon, from a static library
+    installUhrAccessibility();
     setupUi(this);
     fw::applyFormFonts(this);
     SystemzeitNehmer->setObjectName(QStringLiteral("SystemzeitNehmer"));
     TiSim->setObjectName(QStringLiteral("TiSim"));
     move(192, 107); // a form's position is not part of what setupUi applies
+    // Taskbars that name a window's button by its icon name show the application's title.
+    setWindowIconText(fw::applicationTitle());
     const auto lampen = Lampen();
     for (std::size_t i = 0; i < lampCount; ++i)
         lampen[i]->setAccessibleName(lampAccessibleName(i, clSilver)); // the form's start colour
@@ -79,8 +84,10 @@ void TUhr::ZeitAnzeigen()
         lampen[i]->setBrushColor(farbe);
     }
     const QString zeit = timeAccessibleDescription(timeShown(colours));
-    if (accessibleDescription() != zeit)
+    if (accessibleDescription() != zeit) {
         setAccessibleDescription(zeit);
+        announceClockFaceName(this);
+    }
 }
 
 void TUhr::Uhrzeitholen1Click()
@@ -158,6 +165,7 @@ void TUhr::BtAufforderungClick()
     }
 
     ZeitAnzeigen();
+    ErgebnisAnsagen();
 }
 
 void TUhr::PnHplusClick()
@@ -189,6 +197,18 @@ void TUhr::SchrittZeigen(std::int32_t wert, QLineEdit *eingabe)
 {
     eingabe->setText(fw::intToStr(wert));
     ZeitAnzeigen();
+    ErgebnisAnsagen();
+}
+
+// A screen reader user hears what a click did, wherever the focus is: the message
+// line's complaint if there is one, then the time the face now shows.
+void TUhr::ErgebnisAnsagen()
+{
+    QStringList teile;
+    if (!LbAufforderung->isHidden() && !LbAufforderung->text().isEmpty())
+        teile << LbAufforderung->text();
+    teile << accessibleDescription();
+    announce(this, teile.join(QStringLiteral(", ")));
 }
 
 // The input row, the message line and the steppers are switched together, each group
@@ -209,6 +229,11 @@ void TUhr::EingabeSchalten(bool sichtbar)
         knopf->setVisible(sichtbar);
     for (fw::PanelButton *knopf : schrittknoepfe)
         knopf->setEnabled(sichtbar);
+
+    // With nothing else to take it, Qt leaves the focus on the hidden control, where
+    // a screen reader would stay too; the window itself holds it instead.
+    if (QWidget *fokus = focusWidget(); fokus && fokus != this && !fokus->isVisibleTo(this))
+        setFocus(Qt::OtherFocusReason);
 }
 
 void TUhr::Melden(const QString &text)

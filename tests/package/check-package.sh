@@ -9,7 +9,7 @@ e2e=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-installed="usr/bin/pKestaluhr usr/share/applications/kestaluhr.desktop
+installed="usr/bin/pKestaluhr usr/share/applications/io.github.kestaluhr.Kestaluhr.desktop
   usr/share/icons/hicolor/scalable/apps/kestaluhr.svg usr/share/pixmaps/kestaluhr.xpm
   usr/share/man/man1/pKestaluhr.1.gz
   usr/share/doc/kestaluhr/copyright usr/share/doc/kestaluhr/changelog.Debian.gz"
@@ -38,7 +38,7 @@ fi
 
 dpkg-deb -x "$deb" "$work/root"
 expect_files "$work/root" "the package"
-desktop-file-validate "$work/root/usr/share/applications/kestaluhr.desktop"
+desktop-file-validate "$work/root/usr/share/applications/io.github.kestaluhr.Kestaluhr.desktop"
 
 KESTALUHR_PROGRAM="$work/root/usr/bin/pKestaluhr" \
   xvfb-run --auto-servernum --server-args="-screen 0 1600x1200x24 -nolisten tcp" "$e2e"
