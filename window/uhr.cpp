@@ -230,9 +230,10 @@ void TUhr::EingabeSchalten(bool sichtbar)
     for (fw::PanelButton *knopf : schrittknoepfe)
         knopf->setEnabled(sichtbar);
 
-    // With nothing else to take it, Qt leaves the focus on the hidden control, where
-    // a screen reader would stay too; the window itself holds it instead.
-    if (QWidget *fokus = focusWidget(); fokus && fokus != this && !fokus->isVisibleTo(this))
+    // Qt clears the focus of a disabled control (or leaves it on a hidden one) without
+    // telling assistive technology, so a screen reader would stay on the hidden
+    // button: the window itself takes the focus instead.
+    if (QWidget *fokus = focusWidget(); !sichtbar && (!fokus || !fokus->isVisibleTo(this)))
         setFocus(Qt::OtherFocusReason);
 }
 

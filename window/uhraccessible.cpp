@@ -157,10 +157,10 @@ void announceClockFaceName(TUhr *uhr)
     }
 }
 
+// Kept even while nobody listens (it costs a click nothing), so that a screen
+// reader started later finds the last result on the notification.
 void announce(TUhr *uhr, const QString &text)
 {
-    if (!QAccessible::isActive())
-        return;
     if (UhrAccessible *window = uhrAccessible(uhr))
         window->announcement()->announce(text);
 }

@@ -60,5 +60,5 @@ ClockFaceAccessible *clockFaceAccessible(TUhr *uhr);
 // Tells assistive technology that the time the face shows has changed.
 void announceClockFaceName(TUhr *uhr);
 
-// Speaks text through the window's notification, if anyone listens.
+// Speaks text through the window's notification.
 void announce(TUhr *uhr, const QString &text);
