@@ -68,6 +68,14 @@ def start_accessibility_bus(processes):
     require(launcher, "dbus-send")
     processes.start([launcher, "--launch-immediately"])
 
+    # Asked before the launcher owns its name, the bus would start a second one.
+    def launched():
+        return "true" in subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+             "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+            capture_output=True, text=True).stdout
+    wait_for("the accessibility bus launcher", launched)
+
     def enabled():
         return subprocess.run(
             ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
@@ -88,10 +96,12 @@ def private_home():
     return home
 
 
-def find_application(name, seconds=20.0):
+def find_application(name, process, seconds=20.0):
     import pyatspi
 
     def found():
+        if process.poll() is not None:
+            fail("the program ended before it showed up, with exit code %s" % process.returncode)
         for application in pyatspi.Registry.getDesktop(0):
             if application is not None and application.name == name:
                 return application

@@ -75,7 +75,7 @@ try:
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
     wait_for("Orca to announce the window", lambda: "Kestaler Uhr frame." in spoken(), 20)
 
-    application = find_application("pKestaluhr")
+    application = find_application("pKestaluhr", clock)
     press(find(application, "menu item", "Beispiele eingeben"))
     key("Tab")
     wait_for("the focus in the hour entry", lambda: "locusOfFocus: [text | Stunde]" in log())
