@@ -49,7 +49,9 @@ def spoken(since=0):
 
 
 def show_log_tail():
-    print("".join(l + "\n" for l in log().splitlines() if "SPEECH OUTPUT" in l or "locusOfFocus" in l)[-3000:])
+    lines = log().splitlines()
+    print("".join(l + "\n" for l in lines if "SPEECH OUTPUT" in l or "Changing locusOfFocus" in l)[-3000:])
+    print("Orca's log ends:\n" + "\n".join(lines[-15:]))
 
 
 on_failure.append(show_log_tail)
@@ -68,7 +70,7 @@ try:
                      "--disable", "splash-window", "--user-prefs", os.path.join(home, "orca"),
                      "--debug-file", "/dev/stdout"],
                     stdout=terminal, stderr=subprocess.DEVNULL)
-    wait_for("Orca to start", lambda: "ORCA: Starting registry" in log(), 30)
+    wait_for("Orca to start", lambda: "ORCA: Starting registry" in log(), 60)
     clock = processes.start([PROGRAM])
     window = wait_for("the clock's window", lambda: subprocess.run(
         ["xdotool", "search", "--name", "^Kestaler Uhr$"], capture_output=True, text=True).stdout.split(), 20)[0]
