@@ -61,6 +61,17 @@ int UhrAccessible::indexOfChild(const QAccessibleInterface *child) const
     return int(children().indexOf(const_cast<QAccessibleInterface *>(child)));
 }
 
+// The input row's area is the whole client area, lamps included: the face is
+// asked first, so that a point on a lamp finds the lamp.
+QAccessibleInterface *UhrAccessible::childAt(int x, int y) const
+{
+    for (QAccessibleInterface *child : children()) {
+        if (child->rect().contains(x, y))
+            return child;
+    }
+    return nullptr;
+}
+
 InputRowAccessible::InputRowAccessible(QWidget *client, TUhr *uhr)
     : QAccessibleWidget(client, QAccessible::Client)
     , m_uhr(uhr)

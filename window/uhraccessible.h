@@ -19,6 +19,7 @@ public:
     QAccessibleInterface *child(int index) const override;
     int childCount() const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
 
     ClockFaceAccessible *clockFace() const;
     AnnouncementAccessible *announcement() const;

@@ -154,6 +154,14 @@ void TestUhrAccessibility::faceHoldsLampsInReadingOrder()
     }
     QVERIFY(face->indexOfChild(window) < 0);
 
+    // A point on a lamp finds the lamp, through the face.
+    uhr.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&uhr));
+    auto *lamp = component<QWidget>(uhr, "ShM503");
+    const QPoint onLamp = lamp->mapToGlobal(lamp->rect().center());
+    QCOMPARE(window->childAt(onLamp.x(), onLamp.y()), face);
+    QCOMPARE(face->childAt(onLamp.x(), onLamp.y())->object(), lamp);
+
     Stunde = 13;
     Minute = 17;
     uhr.ZeitAnzeigen();
