@@ -2,6 +2,7 @@
 test runs in (dbus-run-session, inside xvfb-run), the program under test, and
 polling with a deadline instead of sleeps."""
 
+import atexit
 import os
 import shutil
 import subprocess
@@ -88,6 +89,7 @@ def start_accessibility_bus(processes):
 def private_home():
     """A fresh home, so no user's settings play a part."""
     home = tempfile.mkdtemp(prefix="kestaluhr-a11y-")
+    atexit.register(shutil.rmtree, home, ignore_errors=True)
     runtime = os.path.join(home, "runtime")
     os.mkdir(runtime, 0o700)
     os.environ.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),

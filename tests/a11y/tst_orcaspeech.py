@@ -114,8 +114,6 @@ try:
         fail("not one name event a second from the live clock: %s" % names)
     clock.terminate()
     clock.wait(5)
-    with open(os.path.join(home, "orca-debug.log"), "w", encoding="utf-8") as kept:
-        kept.write(log())
 finally:
     processes.stop()
 print("PASS")
