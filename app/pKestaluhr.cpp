@@ -16,6 +16,8 @@ int main(int, char *argv[])
     desktop.connected();
     fw::requireColourDisplay();
     fw::loadGermanToolkitTexts(application);
+    // Docks match the window to its desktop entry by this name (the Wayland app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kestaluhr.Kestaluhr"));
 
     TUhr Uhr;
     Uhr.show();

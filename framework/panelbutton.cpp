@@ -14,6 +14,12 @@ PanelButton::PanelButton(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+void PanelButton::click()
+{
+    if (isVisible() && isEnabled())
+        emit clicked();
+}
+
 void PanelButton::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)

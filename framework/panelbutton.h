@@ -13,6 +13,10 @@ class PanelButton : public QLabel
 public:
     explicit PanelButton(QWidget *parent = nullptr);
 
+    // A click from elsewhere than the mouse (assistive technology): it fires only
+    // where a mouse click could, on a panel that is visible and enabled.
+    void click();
+
 signals:
     void clicked();
 

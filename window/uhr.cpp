@@ -1,6 +1,7 @@
 #include "uhr.h"
 
 #include "accessibletext.h"
+#include "errorbox.h"
 #include "clockarithmetic.h"
 #include "clockstate.h"
 #include "formfonts.h"
@@ -10,6 +11,7 @@
 #include "localtime.h"
 #include "mainwindow.h"
 #include "outerframe.h"
+#include "uhraccessible.h"
 
 #include <array>
 
@@ -36,6 +38,7 @@ TUhr::TUhr(QWidget *parent)
 {
     Q_INIT_RESOURCE(kestaluhr); // the window's icon, from a static library
     fw::becomeMainWindow(this); // the first window, and the one error boxes belong to
+    installUhrAccessibility();
     setupUi(this);
     fw::applyFormFonts(this);
     SystemzeitNehmer->setObjectName(QStringLiteral("SystemzeitNehmer"));
@@ -43,6 +46,8 @@ TUhr::TUhr(QWidget *parent)
     // The form's geometry is the outer one, frame and title bar included; setupUi
     // would make it the client area's and leave the position out.
     new fw::OuterFramePlacement(this, QRect(192, 107, 369, 398));
+    // Taskbars that name a window's button by its icon name show the application's title.
+    setWindowIconText(fw::applicationTitle());
     const auto lampen = Lampen();
     for (std::size_t i = 0; i < lampCount; ++i)
         lampen[i]->setAccessibleName(lampAccessibleName(i, clSilver)); // the form's start colour
@@ -84,8 +89,10 @@ void TUhr::ZeitAnzeigen()
         lampen[i]->setBrushColor(farbe);
     }
     const QString zeit = timeAccessibleDescription(timeShown(colours));
-    if (accessibleDescription() != zeit)
+    if (accessibleDescription() != zeit) {
         setAccessibleDescription(zeit);
+        announceClockFaceName(this);
+    }
 }
 
 void TUhr::Uhrzeitholen1Click()
@@ -163,6 +170,7 @@ void TUhr::BtAufforderungClick()
     }
 
     ZeitAnzeigen();
+    ErgebnisAnsagen();
 }
 
 void TUhr::PnHplusClick()
@@ -194,6 +202,18 @@ void TUhr::SchrittZeigen(std::int32_t wert, QLineEdit *eingabe)
 {
     eingabe->setText(fw::intToStr(wert));
     ZeitAnzeigen();
+    ErgebnisAnsagen();
+}
+
+// A screen reader user hears what a click did, wherever the focus is: the message
+// line's complaint if there is one, then the time the face now shows.
+void TUhr::ErgebnisAnsagen()
+{
+    QStringList teile;
+    if (!LbAufforderung->isHidden() && !LbAufforderung->text().isEmpty())
+        teile << LbAufforderung->text();
+    teile << accessibleDescription();
+    announce(this, teile.join(QStringLiteral(", ")));
 }
 
 // The input row, the message line and the steppers are switched together, each group
@@ -214,6 +234,12 @@ void TUhr::EingabeSchalten(bool sichtbar)
         knopf->setVisible(sichtbar);
     for (fw::PanelButton *knopf : schrittknoepfe)
         knopf->setEnabled(sichtbar);
+
+    // Qt clears the focus of a disabled control (or leaves it on a hidden one) without
+    // telling assistive technology, so a screen reader would stay on the hidden
+    // button: the window itself takes the focus instead.
+    if (QWidget *fokus = focusWidget(); !sichtbar && (!fokus || !fokus->isVisibleTo(this)))
+        setFocus(Qt::OtherFocusReason);
 }
 
 void TUhr::Melden(const QString &text)

@@ -23,6 +23,8 @@ public:
 
     void ZeitAnzeigen();
 
+    std::array<fw::Shape *, lampCount> Lampen() const; // in reading order, the order ZeitAnzeigen sets them
+
 private:
     void Uhrzeitholen1Click();
     void Beispieleeingeben1Click();
@@ -36,10 +38,10 @@ private:
     void PnMplusClick();
     void PnMminusClick();
 
-    std::array<fw::Shape *, lampCount> Lampen() const; // in the order ZeitAnzeigen sets them
     void EingabeSchalten(bool sichtbar);
     void SchrittZeigen(std::int32_t wert, QLineEdit *eingabe);
     void Melden(const QString &text);
+    void ErgebnisAnsagen();
 
     fw::Timer *SystemzeitNehmer;
     fw::Timer *TiSim;

@@ -1,0 +1,135 @@
+"""The clock as a screen reader sees it over AT-SPI, driven through AT-SPI alone:
+the tree (names, roles, reading order, actions), the menu commands, the entries
+by their text interface, the button and the four steppers by their Press action,
+and the lamps and the face's name after each step. No mouse, no keys."""
+
+import pyatspi
+
+from a11ysession import PROGRAM, Processes, fail, find, find_application, press, private_home, start_accessibility_bus, wait_for
+
+
+def expect(what, actual, expected):
+    if actual != expected:
+        fail("%s: %r, expected %r" % (what, actual, expected))
+
+
+def children(accessible):
+    return [accessible.getChildAtIndex(i) for i in range(accessible.childCount)]
+
+
+def actions(accessible):
+    try:
+        action = accessible.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def lamp_names(hours5, hours1, minutes5, minutes1, seconds_lit):
+    def row(name, count, lit, quarters=False):
+        names = []
+        for i in range(1, count + 1):
+            state = "aus"
+            if i <= lit:
+                state = "leuchtet rot" if quarters and i % 3 == 0 else "leuchtet gelb"
+            names.append("%s %d, %s" % (name, i, state))
+        return names
+    return (["Sekundenlampe, " + ("leuchtet gelb" if seconds_lit else "aus")]
+            + row("Fünf-Stunden-Lampe", 4, hours5) + row("Ein-Stunden-Lampe", 4, hours1)
+            + row("Fünf-Minuten-Lampe", 11, minutes5, quarters=True) + row("Ein-Minuten-Lampe", 4, minutes1))
+
+
+private_home()
+processes = Processes()
+try:
+    start_accessibility_bus(processes)
+    clock = processes.start([PROGRAM])
+    application = find_application("pKestaluhr", clock)
+    frame = wait_for("the window", lambda: find(application, "frame", "Kestaler Uhr"))
+    expect("the window's description", frame.description, "0:00 Uhr")
+
+    # No filler between the window and the face; the input row in one filler.
+    top = children(frame)
+    expect("the window's children", [(c.getRoleName(), c.name) for c in top],
+           [("menu bar", ""), ("panel", "0:00 Uhr"), ("filler", ""), ("notification", "")])
+    menu_bar, face, row, notification = top
+    expect("the menu", [(c.name, actions(c)) for c in children(menu_bar)],
+           [(name, ["Press"]) for name in ("aktuelle Zeit", "Beispiele eingeben", "Simulation", "Programm beenden")])
+    lamps = children(face)
+    expect("the lamps' roles", {lamp.getRoleName() for lamp in lamps}, {"image"})
+    expect("the lamps in reading order", [lamp.name for lamp in lamps], lamp_names(0, 0, 0, 0, False))
+    expect("a lamp's parent", lamps[5].parent.name, "0:00 Uhr")
+    expect("a lamp's index", lamps[5].getIndexInParent(), 5)
+    expect("the input row", [(c.getRoleName(), c.name, actions(c)) for c in children(row)], [
+        ("push button", "Stunde eins mehr", ["Press"]),
+        ("push button", "Stunde eins weniger", ["Press"]),
+        ("text", "Stunde", ["SetFocus"]),
+        ("label", " : ", []),
+        ("text", "Minute", ["SetFocus"]),
+        ("label", " Uhr ", []),
+        ("push button", "Minute eins mehr", ["Press"]),
+        ("push button", "Minute eins weniger", ["Press"]),
+        ("push button", "Zeit anzeigen", ["Press", "SetFocus"]),
+        ("label", "", []),
+    ])
+    steppers = {c.name: c for c in children(row) if c.getRoleName() == "push button"}
+    hours, minutes = [c for c in children(row) if c.getRoleName() == "text"]
+
+    def showing(accessible):
+        return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+    def face_reads(name):
+        wait_for("the face to read %s" % name, lambda: face.name == name)
+
+    # A hidden, disabled stepper does nothing: the next visible step starts from 0.
+    press(steppers["Stunde eins mehr"])
+    press(find(application, "menu item", "Beispiele eingeben"))
+    wait_for("the input row", lambda: showing(hours))
+    press(steppers["Stunde eins mehr"])
+    face_reads("1:00 Uhr")
+    expect("the notification", notification.name, "Bitte die Stunden und Minuten angeben, 1:00 Uhr")
+
+    hours.queryEditableText().setTextContents("13")
+    minutes.queryEditableText().setTextContents("17")
+    press(steppers["Zeit anzeigen"])
+    face_reads("13:17 Uhr")
+    expect("the lamps at 13:17", [lamp.name for lamp in lamps], lamp_names(2, 3, 3, 2, True))
+    expect("the window's description", frame.description, "13:17 Uhr")
+    expect("the notification", notification.name, "13:17 Uhr")
+
+    for stepper, shown, entry, text in [("Stunde eins mehr", "14:17 Uhr", hours, "14"),
+                                        ("Stunde eins weniger", "13:17 Uhr", hours, "13"),
+                                        ("Minute eins mehr", "13:18 Uhr", minutes, "18"),
+                                        ("Minute eins weniger", "13:17 Uhr", minutes, "17")]:
+        press(steppers[stepper])
+        face_reads(shown)
+        expect("the entry after " + stepper, entry.queryText().getText(0, -1), text)
+        expect("the notification after " + stepper, notification.name, shown)
+        if steppers[stepper].getState().contains(pyatspi.STATE_FOCUSED):
+            fail(stepper + " took the focus")
+
+    hours.queryEditableText().setTextContents("30")
+    minutes.queryEditableText().setTextContents("15")
+    press(steppers["Zeit anzeigen"])
+    face_reads("20:15 Uhr")
+    expect("the notification", notification.name, "Die Stundenzahl ist falsch, 20:15 Uhr")
+
+    # A text that is no number: the error box, closed by its OK.
+    hours.queryEditableText().setTextContents("abc")
+    press(steppers["Zeit anzeigen"])
+    alert = wait_for("the error box", lambda: find(application, "alert", "pkestaluhr") or
+                     pyatspi.findDescendant(application, lambda o: o.getRoleName() == "alert"))
+    ok = wait_for("its OK button", lambda: find(alert, "push button", "OK"))
+    press(ok)
+    wait_for("the error box to close", lambda: not pyatspi.findDescendant(
+        application, lambda o: o.getRoleName() == "alert" and o.getState().contains(pyatspi.STATE_SHOWING)))
+
+    press(find(application, "menu item", "Programm beenden"))
+    try:
+        code = clock.wait(10)
+    except Exception:
+        fail("the program did not end")
+    expect("the exit code", code, 0)
+finally:
+    processes.stop()
+print("PASS")
