@@ -1,9 +1,9 @@
 #include "uhr.h"
 
 #include "accessibletext.h"
-#include "errorbox.h"
 #include "clockarithmetic.h"
 #include "clockstate.h"
+#include "errorbox.h"
 #include "formfonts.h"
 #include "guarded.h"
 #include "integerconversion.h"
