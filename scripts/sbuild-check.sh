@@ -21,7 +21,7 @@ grep -q "^$user:" /etc/subgid 2>/dev/null || usermod --add-subgids 200000-265535
 
 work=$(mktemp -d /var/tmp/kestaluhr-sbuild.XXXXXX)
 chown "$user:" "$work"
-trap 'rm -f "$work/bookworm.tar"; echo "sbuild-check: logs in $work"' EXIT
+trap 'echo "sbuild-check: logs in $work"' EXIT
 as_user() { (cd "$work" && runuser -u "$user" -- env HOME="$home" LANG=C.UTF-8 "$@"); }
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 now() { date +%s; }
@@ -39,20 +39,26 @@ as_user dpkg-source --build "$name-$upstream" >"$work/source.log" 2>&1 ||
   { cat "$work/source.log" >&2; exit 1; }
 dsc=$work/${name}_$version.dsc
 
-echo "sbuild-check: a clean bookworm chroot tarball (load $(load))"
-start=$(now)
-# shellcheck disable=SC2046 # one argument per source file
-as_user mmdebstrap --quiet --mode=unshare --variant=buildd bookworm "$work/bookworm.tar" \
-  $(sh "$scripts/debian-sources.sh") >"$work/mmdebstrap.log" 2>&1 ||
-  { cat "$work/mmdebstrap.log" >&2; exit 1; }
-echo "sbuild-check: chroot tarball in $(( $(now) - start )) s"
+# The chroot's tarball, made again once it is a day old. sbuild and autopkgtest unpack
+# a clean chroot from it for every build and test.
+tarball=$home/.cache/sbuild/bookworm-amd64.tar
+if [ -z "$(find "$tarball" -mtime -1 2>/dev/null)" ]; then
+  echo "sbuild-check: a bookworm chroot tarball (load $(load))"
+  start=$(now)
+  as_user mkdir -p "$(dirname "$tarball")"
+  # shellcheck disable=SC2046 # one argument per source file
+  as_user mmdebstrap --quiet --mode=unshare --variant=buildd bookworm "$tarball" \
+    $(sh "$scripts/debian-sources.sh") >"$work/mmdebstrap.log" 2>&1 ||
+    { cat "$work/mmdebstrap.log" >&2; exit 1; }
+  echo "sbuild-check: chroot tarball in $(( $(now) - start )) s"
+fi
 
 for build in first second; do
   mkdir "$work/$build" && chown "$user:" "$work/$build"
   echo "sbuild-check: $build build (load $(load))"
   start=$(now)
   if ! (cd "$work/$build" && runuser -u "$user" -- env HOME="$home" LANG=C.UTF-8 \
-          sbuild --chroot-mode=unshare --chroot="$work/bookworm.tar" --dist=bookworm \
+          sbuild --chroot-mode=unshare --chroot="$tarball" --dist=bookworm \
             --arch-any --source --force-orig-source \
             --no-run-lintian --no-run-piuparts --no-run-autopkgtest "$dsc") >"$work/$build.log" 2>&1; then
     tail -n 80 "$work/$build.log" >&2
@@ -71,7 +77,7 @@ sh "$scripts/lintian-check.sh" "$work/first/${name}_${version}_$(dpkg --print-ar
 echo "sbuild-check: autopkgtest (load $(load))"
 start=$(now)
 if ! as_user autopkgtest --output-dir "$work/autopkgtest" "$work/first/$deb" "$dsc" -- \
-       unshare --release bookworm --tarball "$work/bookworm.tar" >"$work/autopkgtest.log" 2>&1; then
+       unshare --release bookworm --tarball "$tarball" >"$work/autopkgtest.log" 2>&1; then
   tail -n 60 "$work/autopkgtest.log" >&2
   echo "sbuild-check: autopkgtest failed" >&2
   exit 1
