@@ -1,7 +1,6 @@
 #include "x11driver.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,10 +18,6 @@ private slots:
 
 void TestE2EStrace::writesNoFileAndOpensNoNetworkSocket()
 {
-    // fontconfig writes its cache where it finds none (a package build's fresh home, for
-    // one): the toolkit's doing, once per machine, and no file of the program's.
-    QCOMPARE(QProcess::execute(QStringLiteral("fc-cache"), {}), 0);
-
     QTemporaryDir dir;
     const QString log = dir.filePath(QStringLiteral("strace.log"));
     // No session bus here: pointing D-Bus at nothing keeps libdbus from trying to
