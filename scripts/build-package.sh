@@ -16,13 +16,14 @@ tree=$stage/$name-${version%-*}
 mkdir "$tree"
 
 # The files git knows of, committed or not, or outside a checkout everything but the
-# build folders.
+# build folders. The copies carry the time they were made, not the originals', so
+# that a build which depends on its files' times gives two different packages.
 cd "$project"
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   git ls-files -z --cached --others --exclude-standard |
-    tar --null --files-from=- --ignore-failed-read -cf - | tar -xf - -C "$tree"
+    tar --null --files-from=- --ignore-failed-read -cf - | tar --touch -xf - -C "$tree"
 else
-  tar --exclude=./.git --exclude='./build*' -cf - . | tar -xf - -C "$tree"
+  tar --exclude=./.git --exclude='./build*' -cf - . | tar --touch -xf - -C "$tree"
 fi
 
 log=$dest/build.log

@@ -22,6 +22,15 @@ deb=$(sh "$source/scripts/build-package.sh" "$work/first")
 echo "package: $(basename "$deb")"
 dpkg-deb --field "$deb" Package Version Depends
 
+# What the program loads at run time comes with it: without qt6-wayland, say, it would
+# run through XWayland on a Wayland desktop, soft at scale 2.
+depends=$(dpkg-deb --field "$deb" Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
+loaded=$(sh "$source/scripts/debian-packages.sh" loaded)
+[ -n "$loaded" ] || { echo "debian/control names nothing the program loads at run time" >&2; exit 1; }
+for p in $loaded; do
+  echo "$depends" | grep -qx "$p" || { echo "the package does not depend on $p" >&2; exit 1; }
+done
+
 # Debian shows a description line that starts with two spaces as verbatim text.
 if dpkg-deb --field "$deb" Description | grep -q '^  '; then
   dpkg-deb --field "$deb" Description >&2
