@@ -53,26 +53,29 @@ if [ -z "$(find "$tarball" -mtime -1 2>/dev/null)" ]; then
   echo "sbuild-check: chroot tarball in $(( $(now) - start )) s"
 fi
 
+arch=$(dpkg --print-architecture)
 for build in first second; do
   mkdir "$work/$build" && chown "$user:" "$work/$build"
+  # sbuild writes its whole log beside the results.
+  log=$work/$build/${name}_${version}_$arch.build
   echo "sbuild-check: $build build (load $(load))"
   start=$(now)
   if ! (cd "$work/$build" && runuser -u "$user" -- env HOME="$home" LANG=C.UTF-8 \
           sbuild --chroot-mode=unshare --chroot="$tarball" --dist=bookworm \
             --arch-any --source --force-orig-source \
-            --no-run-lintian --no-run-piuparts --no-run-autopkgtest "$dsc") >"$work/$build.log" 2>&1; then
-    tail -n 80 "$work/$build.log" >&2
-    echo "sbuild-check: the $build build failed; the whole log is $work/$build.log" >&2
+            --no-run-lintian --no-run-piuparts --no-run-autopkgtest "$dsc") >/dev/null 2>&1; then
+    tail -n 80 "$log" >&2
+    echo "sbuild-check: the $build build failed; the whole log is $log" >&2
     exit 1
   fi
-  grep -h 'tests passed' "$work/$build.log" || { echo "sbuild-check: the $build build ran no tests" >&2; exit 1; }
+  grep -h 'tests passed' "$log" || { echo "sbuild-check: the $build build ran no tests" >&2; exit 1; }
   echo "sbuild-check: $build build in $(( $(now) - start )) s (load $(load))"
 done
 
-deb=${name}_${version}_$(dpkg --print-architecture).deb
+deb=${name}_${version}_$arch.deb
 sh "$scripts/compare-debs.sh" "$work/first/$deb" "$work/second/$deb"
 echo "sbuild-check: the two builds gave the same $deb byte for byte"
-sh "$scripts/lintian-check.sh" "$work/first/${name}_${version}_$(dpkg --print-architecture).changes"
+sh "$scripts/lintian-check.sh" "$work/first/${name}_${version}_$arch.changes"
 
 echo "sbuild-check: autopkgtest (load $(load))"
 start=$(now)
