@@ -79,7 +79,10 @@ sh "$scripts/lintian-check.sh" "$work/first/${name}_${version}_$arch.changes"
 
 echo "sbuild-check: autopkgtest (load $(load))"
 start=$(now)
-if ! as_user autopkgtest --output-dir "$work/autopkgtest" "$work/first/$deb" "$dsc" -- \
+# The tarball has no package lists: --apt-upgrade fetches them first. The log is the
+# build user's, who writes to it.
+touch "$work/autopkgtest.log" && chown "$user:" "$work/autopkgtest.log"
+if ! as_user autopkgtest --apt-upgrade --output-dir "$work/autopkgtest" "$work/first/$deb" "$dsc" -- \
        unshare --release bookworm --tarball "$tarball" >"$work/autopkgtest.log" 2>&1; then
   tail -n 60 "$work/autopkgtest.log" >&2
   echo "sbuild-check: autopkgtest failed" >&2
