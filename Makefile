@@ -1,6 +1,6 @@
 # The front door: `make run` and `make test` set up what is missing, then build.
 .PHONY: all setup build build-asan run test test-asan bench soak install package \
-        screenshot fresh-check clean
+        screenshot fresh-check sbuild-check clean
 
 PREFIX ?= /usr/local
 
@@ -12,7 +12,8 @@ all: build
 setup:
 	@sh scripts/setup.sh test
 
-configure = cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+# The project's own builds also check the Debian package made from the tree.
+configure = cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKESTALUHR_PACKAGE_CHECK=ON
 
 build: setup
 	$(configure)
@@ -27,7 +28,8 @@ run:
 	cmake --build build --target pKestaluhr
 	./build/pKestaluhr
 
-# The whole suite, then again with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The whole suite, the Debian package's check among it, then again with
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 test: build
 	ctest --test-dir build --output-on-failure -j2 --timeout 300
 	$(MAKE) --no-print-directory test-asan
@@ -53,13 +55,19 @@ soak: build build-asan
 	QTEST_FUNCTION_TIMEOUT=3600000 KESTALUHR_CONVERSION_INPUTS=100000000 \
 	  ctest --test-dir build-asan -R tst_integerconversion --output-on-failure --timeout 3600
 
-# The program, its menu entry and icons under PREFIX (default /usr/local).
-install: build
+# The program, its menu entry and icons under PREFIX (default /usr/local). Only what
+# building and running need is installed on the machine, none of the tests' tools.
+install:
+	@sh scripts/setup.sh run
+	$(configure)
+	cmake --build build --target pKestaluhr
 	cmake --install build --prefix $(PREFIX)
 
-# A .deb in build/, with its dependencies on the Qt runtime declared.
-package: build
-	cd build && cpack --config CPackConfig.cmake
+# The .deb as Debian builds it (binary only, unsigned, without the tests, which
+# `make test` runs), made from a copy of the sources and left in build/.
+package:
+	@sh scripts/setup.sh package
+	sh scripts/build-package.sh build
 
 # The README's picture: the window showing 13:17 in the example mode, taken by the
 # end-to-end session test.
@@ -67,9 +75,18 @@ screenshot: build
 	KESTALUHR_SCREENSHOT=$(CURDIR)/docs/kestaluhr.png ctest --test-dir build -R tst_e2esession --output-on-failure
 
 # How a newcomer meets the project: a fresh Debian 12 root, the project cloned into it,
-# `make run` timed to the window and `make test` to green. Needs root and the mirror.
+# `make run` timed to the window and `make test` to green; then the source package
+# built twice by sbuild in a clean chroot, with its tests, and checked. Needs root and
+# the machine's apt sources.
 fresh-check:
+	@sh scripts/setup.sh fresh
 	sh scripts/fresh-check.sh
+	sh scripts/sbuild-check.sh
+
+# The sbuild part of fresh-check alone.
+sbuild-check:
+	@sh scripts/setup.sh fresh
+	sh scripts/sbuild-check.sh
 
 clean:
 	rm -rf build build-asan

@@ -17,7 +17,7 @@ int main(int, char *argv[])
     fw::requireColourDisplay();
     fw::loadGermanToolkitTexts(application);
     // Docks match the window to its desktop entry by this name (the Wayland app id).
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kestaluhr.Kestaluhr"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(KESTALUHR_DESKTOP_ID));
 
     TUhr Uhr;
     Uhr.show();

@@ -4,7 +4,7 @@
 # HEAD of this checkout), runs `make run` until the clock's window shows on an Xvfb of
 # this machine, then `make test` until it is green. Each figure comes with the load
 # average, since the machine may be busy with other work.
-# Needs root, mmdebstrap, Xvfb and xdotool here, and the Debian mirror.
+# Needs root, mmdebstrap, Xvfb and xdotool here, and the machine's apt sources for bookworm.
 # Usage: fresh-check.sh [run]   (run: stop after `make run`)
 set -eu
 [ "$(id -u)" -eq 0 ] || { echo "fresh-check: needs root (for mmdebstrap and chroot)" >&2; exit 1; }
@@ -49,10 +49,9 @@ stamp() {
 }
 
 echo "fresh-check: a fresh Debian 12 root in $root (load $(load))"
+# shellcheck disable=SC2046 # one argument per source file
 mmdebstrap --quiet --variant=apt --include=git,make,ca-certificates,sudo bookworm "$root" \
-  "deb http://deb.debian.org/debian bookworm main" \
-  "deb http://deb.debian.org/debian bookworm-updates main" \
-  "deb http://deb.debian.org/debian-security bookworm-security main" >"$logs/mmdebstrap.log" 2>&1 ||
+  $(sh "$project/scripts/debian-sources.sh") >"$logs/mmdebstrap.log" 2>&1 ||
   { cat "$logs/mmdebstrap.log" >&2; exit 1; }
 
 # What an installed system has and a bare root lacks: name resolution and a hosts file

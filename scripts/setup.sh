@@ -1,37 +1,34 @@
 #!/bin/sh
 # Installs the Debian packages one purpose needs, and nothing when all of them are
 # present, so that a second `make run` or `make test` starts building at once.
-# Usage: setup.sh run    building and running the clock
-#        setup.sh test   that, and everything the tests and the package check use
+# Usage: setup.sh run      building and running the clock
+#        setup.sh package  building the Debian package, without its tests
+#        setup.sh test     everything the tests, the package check and the benchmark use
+#        setup.sh fresh    that, and what make fresh-check builds clean roots with
 # apt's and dpkg's chatter goes to build/setup.log, shown only when something fails.
 set -eu
 cd "$(dirname "$0")/.."
 
-# Building and running: the compiler and build tools, Qt's development files (with
-# libxkbcommon's, which Qt's CMake files look for), Qt's German texts, the font the
-# window was laid out in, and xdpyinfo for the display check.
-run_packages="
-  g++ make cmake ninja-build
-  qt6-base-dev libxkbcommon-dev qt6-qpa-plugins libgl-dev
-  qt6-translations-l10n
-  fonts-liberation2 fontconfig
-  x11-utils
-"
-
-# The tests: their X server and window manager, the input they send, the tracers,
-# the package tools, and a desktop's accessibility and Wayland parts.
-test_packages="$run_packages
-  xvfb xauth xdotool openbox wmctrl
-  strace valgrind
-  dpkg-dev lintian desktop-file-utils appstream
-  dbus at-spi2-core python3-pyatspi orca
-  weston qt6-wayland
-"
+# The packages come from debian/control's Build-Depends, the one list of them, read by
+# debian-packages.sh. Debian's packages are built with build-essential; running the
+# clock needs only its compiler, and none of debhelper.
+group() { sh scripts/debian-packages.sh "$1"; }
+building=$(group build)
+# What no package build needs: the package's own checks, the benchmark's instruction
+# counter, and the clean roots that make fresh-check builds and times in.
+tools="lintian diffoscope-minimal valgrind"
+fresh_tools="mmdebstrap sbuild uidmap"
 
 case "${1:-}" in
-  run)  packages=$run_packages;  why="to build and run the clock" ;;
-  test) packages=$test_packages; why="to build the clock and run its tests" ;;
-  *)    echo "usage: $0 run|test" >&2; exit 2 ;;
+  run)     packages="g++ $(echo "$building" | grep -vx debhelper) $(group loaded)"
+           why="to build and run the clock" ;;
+  package) packages="build-essential $building"
+           why="to build the Debian package" ;;
+  test)    packages="build-essential $building $(group check) $tools"
+           why="to build the clock and run its tests" ;;
+  fresh)   packages="build-essential $building $(group check) $tools $fresh_tools"
+           why="to build the clock in clean roots" ;;
+  *)       echo "usage: $0 run|package|test|fresh" >&2; exit 2 ;;
 esac
 
 missing=""

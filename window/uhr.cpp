@@ -40,6 +40,11 @@ TUhr::TUhr(QWidget *parent)
     fw::becomeMainWindow(this); // the first window, and the one error boxes belong to
     installUhrAccessibility();
     setupUi(this);
+    // The form's icon is the drawing, sharp at any size and scale; at 32 x 32, the size
+    // it was drawn for pixel by pixel, the bitmap in its 16 colours is crisper still.
+    QIcon icon = windowIcon();
+    icon.addFile(QStringLiteral(":/kestaluhr.xpm"), QSize(32, 32));
+    setWindowIcon(icon);
     fw::applyFormFonts(this);
     SystemzeitNehmer->setObjectName(QStringLiteral("SystemzeitNehmer"));
     TiSim->setObjectName(QStringLiteral("TiSim"));

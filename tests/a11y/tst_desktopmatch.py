@@ -10,8 +10,8 @@ import subprocess
 from a11ysession import PROGRAM, Processes, fail, private_home, require, wait_for
 
 require("xdotool", "xprop", "weston", "desktop-file-validate")
-ENTRY_ID = "io.github.kestaluhr.Kestaluhr"
-entry_path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging", ENTRY_ID + ".desktop")
+ENTRY_ID = os.environ["KESTALUHR_DESKTOP_ID"]
+entry_path = os.environ["KESTALUHR_DESKTOP_ENTRY"]
 
 
 def expect(what, actual, expected):

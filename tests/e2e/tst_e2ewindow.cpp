@@ -52,9 +52,10 @@ void TestE2EWindow::opensWithTwentyFourSilverLamps()
     QVERIFY2(info.contains(QStringLiteral("Width: 369")), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("Height: 398")), qPrintable(info));
 
-    // The window carries its 32x32 icon.
+    // The window carries its 32x32 icon, and larger ones for title bars at higher scales.
     const QString icon = runTool(QStringLiteral("xprop"), {"-id", program.window(), "_NET_WM_ICON"});
-    QVERIFY2(icon.contains(QStringLiteral("Icon (32 x 32)")), qPrintable(icon.left(200)));
+    for (const QString size : {QStringLiteral("Icon (32 x 32)"), QStringLiteral("Icon (64 x 64)"), QStringLiteral("Icon (128 x 128)")})
+        QVERIFY2(icon.contains(size), qPrintable(size));
 
     const QImage image = program.shot();
     QCOMPARE(image.size(), QSize(369, 398));

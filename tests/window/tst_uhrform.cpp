@@ -6,6 +6,7 @@
 #include "timer.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -22,6 +23,8 @@ private slots:
     void init() { resetClockState(); }
 
     void window();
+    void iconIsDrawnForEachSize_data();
+    void iconIsDrawnForEachSize();
     void holdsAllComponents();
     void lamps_data();
     void lamps();
@@ -59,6 +62,49 @@ void TestUhrForm::window()
         for (int x = 0; x < 32; ++x)
             colours.insert(icon.pixel(x, y));
     QVERIFY2(colours.size() > 2 && colours.size() <= 16, qPrintable(QString::number(colours.size())));
+}
+
+void TestUhrForm::iconIsDrawnForEachSize_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<qreal>("scale");
+
+    QTest::newRow("title bar at scale 2") << 32 << 2.0;
+    QTest::newRow("64 at scale 1") << 64 << 1.0;
+    QTest::newRow("256, the largest a desktop asks for") << 256 << 1.0;
+}
+
+// Any size but the bitmap's own is drawn at that size from the drawing: the 32 x 32
+// bitmap enlarged would be blocky (or soft) in a title bar at scale 2.
+void TestUhrForm::iconIsDrawnForEachSize()
+{
+    QFETCH(int, size);
+    QFETCH(qreal, scale);
+
+    TUhr uhr;
+    const QIcon icon = uhr.windowIcon();
+    const QImage bitmap = icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn = icon.pixmap(QSize(size, size), scale).toImage().convertToFormat(QImage::Format_ARGB32);
+    const int pixels = qRound(size * scale);
+    QCOMPARE(drawn.size(), QSize(pixels, pixels));
+
+    const auto differingPixels = [&drawn](const QImage &other) {
+        int count = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor a = drawn.pixelColor(x, y), b = other.pixelColor(x, y);
+                if (qAbs(a.red() - b.red()) > 48 || qAbs(a.green() - b.green()) > 48
+                    || qAbs(a.blue() - b.blue()) > 48 || qAbs(a.alpha() - b.alpha()) > 48)
+                    ++count;
+            }
+        }
+        return count;
+    };
+    for (const Qt::TransformationMode mode : {Qt::FastTransformation, Qt::SmoothTransformation}) {
+        const QImage enlarged = bitmap.scaled(pixels, pixels, Qt::IgnoreAspectRatio, mode);
+        const int differing = differingPixels(enlarged);
+        QVERIFY2(differing > pixels * pixels / 10, qPrintable(QString::number(differing)));
+    }
 }
 
 void TestUhrForm::holdsAllComponents()
