@@ -31,7 +31,8 @@ private:
     TUhr *m_uhr;
 };
 
-// A lamp keeps its own name and state; its parent is the face, not the form's
+// A lamp, named by its place and whether it is lit ("Fünf-Minuten-Lampe 3, leuchtet
+// rot"), read off its colour when asked; its parent is the face, not the form's
 // client area that holds it on screen.
 class LampAccessible : public QAccessibleWidget
 {
@@ -39,6 +40,7 @@ public:
     LampAccessible(fw::Shape *lamp, TUhr *uhr);
 
     QAccessibleInterface *parent() const override;
+    QString text(QAccessible::Text kind) const override;
 
 private:
     TUhr *m_uhr;

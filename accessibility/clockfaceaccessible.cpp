@@ -1,7 +1,11 @@
 #include "clockfaceaccessible.h"
 
+#include "accessibletext.h"
+#include "clockaccessibility.h"
+#include "facereading.h"
 #include "uhr.h"
-#include "uhraccessible.h"
+
+#include <algorithm>
 
 ClockFaceAccessible::ClockFaceAccessible(TUhr *uhr)
     : WidgetlessAccessible(uhr)
@@ -25,18 +29,13 @@ int ClockFaceAccessible::childCount() const
 int ClockFaceAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
     const auto lampen = m_uhr->Lampen();
-    for (std::size_t i = 0; i < lampen.size(); ++i) {
-        if (child && child->object() == lampen[i])
-            return int(i);
-    }
-    return -1;
+    const auto found = std::find(lampen.begin(), lampen.end(), child ? child->object() : nullptr);
+    return found == lampen.end() ? -1 : int(found - lampen.begin());
 }
 
-// The face's name is the time it shows, which the window also keeps as its
-// description: one source, so the two never disagree.
 QString ClockFaceAccessible::text(QAccessible::Text kind) const
 {
-    return kind == QAccessible::Name ? m_uhr->accessibleDescription() : QString();
+    return kind == QAccessible::Name ? timeAccessibleDescription(timeOnFace(*m_uhr)) : QString();
 }
 
 QRect ClockFaceAccessible::rect() const
@@ -68,5 +67,15 @@ LampAccessible::LampAccessible(fw::Shape *lamp, TUhr *uhr)
 
 QAccessibleInterface *LampAccessible::parent() const
 {
-    return clockFaceAccessible(m_uhr);
+    const ClockAccessibility *accessibility = ClockAccessibility::of(m_uhr);
+    return accessibility ? accessibility->face() : QAccessibleWidget::parent();
+}
+
+QString LampAccessible::text(QAccessible::Text kind) const
+{
+    if (kind != QAccessible::Name)
+        return QAccessibleWidget::text(kind);
+    const auto lampen = m_uhr->Lampen();
+    const auto lamp = std::size_t(std::find(lampen.begin(), lampen.end(), widget()) - lampen.begin());
+    return lamp < lampCount ? lampAccessibleName(lamp, coloursOnFace(*m_uhr)[lamp]) : QString();
 }
