@@ -1,14 +1,14 @@
 #include "announcementaccessible.h"
 
+#include "telling.h"
+
 #include <QWidget>
 
 void AnnouncementAccessible::announce(const QString &text)
 {
     m_text = text;
-    QAccessibleEvent named(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    tellScreenReader(this, QAccessible::NameChanged);
+    tellScreenReader(this, QAccessible::ObjectShow);
 }
 
 QString AnnouncementAccessible::text(QAccessible::Text kind) const

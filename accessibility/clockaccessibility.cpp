@@ -5,6 +5,7 @@
 #include "clockfaceaccessible.h"
 #include "facereading.h"
 #include "formcontrols.h"
+#include "telling.h"
 #include "uhr.h"
 #include "visiblestate.h"
 
@@ -15,12 +16,11 @@
 
 namespace {
 
-void tell(QAccessibleInterface *object, QAccessible::Event change)
+// Nothing is built for assistive technology while none listens.
+void tell(QObject *object, QAccessible::Event change)
 {
-    if (!object || !QAccessible::isActive()) // nothing is built while none listens
-        return;
-    QAccessibleEvent event(object, change);
-    QAccessible::updateAccessibility(&event);
+    if (screenReaderListens())
+        tellScreenReader(QAccessible::queryAccessibleInterface(object), change);
 }
 
 } // namespace
@@ -108,8 +108,8 @@ void ClockAccessibility::tellNewTime()
 {
     m_timeUntold = false;
     m_sinceTold.start();
-    tell(face(), QAccessible::NameChanged);
-    tell(QAccessible::queryAccessibleInterface(m_uhr), QAccessible::DescriptionChanged);
+    tellScreenReader(face(), QAccessible::NameChanged);
+    tell(m_uhr, QAccessible::DescriptionChanged);
 }
 
 // The button or a stepper: the complaint this click raised, if any, then the time.
@@ -128,7 +128,7 @@ void ClockAccessibility::commandChosen(QAction *command)
     const QWidget *focus = m_uhr->focusWidget();
     m_focusInRow = focus && focus != m_uhr && focus->isVisible();
     if (m_awaitingLive)
-        tell(QAccessible::queryAccessibleInterface(m_uhr), QAccessible::DescriptionChanged);
+        tell(m_uhr, QAccessible::DescriptionChanged);
 }
 
 // After a command the menu is closed, but a screen reader still stands on its item
@@ -153,7 +153,7 @@ void ClockAccessibility::presentFocus()
         m_uhr->setFocus(Qt::OtherFocusReason);
         focus = m_uhr;
     }
-    tell(QAccessible::queryAccessibleInterface(focus), QAccessible::Focus);
+    tell(focus, QAccessible::Focus);
 }
 
 // The message line's text while it shows one, then the time shown.
@@ -179,7 +179,6 @@ void ClockAccessibility::describeFocusStops()
 bool ClockAccessibility::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
-        tellVisibleChanged(QAccessible::isActive() ? QAccessible::queryAccessibleInterface(watched) : nullptr,
-                           event->type() == QEvent::ShowToParent);
+        tellVisibleChanged(watched, event->type() == QEvent::ShowToParent);
     return QObject::eventFilter(watched, event);
 }

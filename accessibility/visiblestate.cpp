@@ -25,14 +25,15 @@ QDBusArgument objectReference(const QDBusConnection &connection, const QString &
 
 } // namespace
 
-void tellVisibleChanged(QAccessibleInterface *object, bool visible)
+void tellVisibleChanged(QObject *object, bool visible)
 {
-    if (!object || !QAccessible::isActive())
+    if (!QAccessible::isActive())
         return;
     const QDBusConnection connection(bridgeConnection);
-    if (!connection.isConnected())
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    if (!connection.isConnected() || !accessible)
         return;
-    const QString path = objectPathPrefix + QString::number(QAccessible::uniqueId(object));
+    const QString path = objectPathPrefix + QString::number(QAccessible::uniqueId(accessible));
     QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
                                                      QStringLiteral("StateChanged"));
     signal << QStringLiteral("visible") << int(visible) << 0
