@@ -4,6 +4,7 @@
 #include "clockfaceaccessible.h"
 #include "formclient.h"
 #include "inputrowaccessible.h"
+#include "lampaccessible.h"
 #include "panelbuttonaccessible.h"
 #include "uhr.h"
 #include "uhraccessible.h"

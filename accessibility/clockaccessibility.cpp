@@ -78,18 +78,18 @@ AnnouncementAccessible *ClockAccessibility::notification() const
 
 QString ClockAccessibility::timeTold() const
 {
-    return m_awaitingLive ? QString() : m_faceTime;
+    return m_awaitingFirst ? QString() : m_faceTime;
 }
 
-// A new time: the face's name and the window's description change with it, and a
-// live clock just chosen says its first time once.
+// A new time: the face's name and the window's description change with it, and the
+// live clock or the simulation just chosen says its first time once.
 void ClockAccessibility::timeShown()
 {
     const QString time = timeAccessibleDescription(timeOnFace(*m_uhr));
     m_timeUntold = m_timeUntold || time != m_faceTime;
     m_faceTime = time;
-    if (m_awaitingLive) {
-        m_awaitingLive = false;
+    if (m_awaitingFirst) {
+        m_awaitingFirst = false;
         m_timeUntold = true;
         notification()->announce(time);
     }
@@ -115,19 +115,23 @@ void ClockAccessibility::tellNewTime()
 // The button or a stepper: the complaint this click raised, if any, then the time.
 void ClockAccessibility::resultShown(const QString &complaint)
 {
+    m_awaitingFirst = false; // a mode whose timer was refused: this result is what is said
     describeFocusStops();
     notification()->announce(complaint.isEmpty() ? m_faceTime : complaint + QStringLiteral(", ") + m_faceTime);
 }
 
+// The live clock and the simulation are heard once, with the first time they show:
+// chosen again while they run they show their own time already. A simulation chosen
+// in the input row is heard with the window, which takes the focus at its first tick.
 void ClockAccessibility::commandChosen(QAction *command)
 {
-    const bool live = command->objectName() == formcontrols::liveClock;
-    // Chosen again while it runs, the live clock shows the live time already.
-    m_awaitingLive = live && (m_awaitingLive || !m_liveChosen);
-    m_liveChosen = live;
+    const QString name = command->objectName();
     const QWidget *focus = m_uhr->focusWidget();
     m_focusInRow = focus && focus != m_uhr && focus->isVisible();
-    if (m_awaitingLive)
+    const bool running = name == formcontrols::liveClock || (name == formcontrols::simulation && !m_focusInRow);
+    m_awaitingFirst = running && (m_awaitingFirst || name != m_lastCommand);
+    m_lastCommand = name;
+    if (m_awaitingFirst)
         tell(m_uhr, QAccessible::DescriptionChanged);
 }
 

@@ -31,7 +31,8 @@ public:
     AnnouncementAccessible *notification() const;
 
     // The time the face shows, as told ("13:17 Uhr"); empty from choosing the live clock
-    // until it first shows the live time, since the face still shows an older one.
+    // or the simulation until it first shows its own time, since the face still shows
+    // an older one.
     QString timeTold() const;
 
     // Each pair of events costs the program a few milliseconds answering the screen
@@ -58,7 +59,7 @@ private:
     bool m_timeUntold = false;    // the face's time changed since the screen reader was told
     QElapsedTimer m_sinceTold;
     QTimer m_tellLater;
-    bool m_awaitingLive = false;  // the live clock is chosen and has not yet shown its time
-    bool m_liveChosen = false;    // the last command was the live clock
+    bool m_awaitingFirst = false; // a running mode is chosen and has not yet shown its time
+    QString m_lastCommand;
     bool m_focusInRow = false;    // the focus was in the input row when the command came
 };

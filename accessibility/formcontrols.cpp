@@ -15,7 +15,7 @@ QStringList missingFrom(const QWidget &window)
     }
     if (!window.findChild<QLabel *>(messageLine))
         missing << messageLine;
-    for (const QString &name : {liveClock, examples}) {
+    for (const QString &name : {liveClock, examples, simulation}) {
         if (!window.findChild<QAction *>(name))
             missing << name;
     }

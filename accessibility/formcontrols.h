@@ -21,6 +21,7 @@ inline const QString messageLine = QStringLiteral("LbAufforderung");
 // The menu commands whose effect on the face a listener is told of.
 inline const QString liveClock = QStringLiteral("Uhrzeitholen1");
 inline const QString examples = QStringLiteral("Beispieleeingeben1");
+inline const QString simulation = QStringLiteral("Simulation1");
 
 // The names above that the window does not hold (with the class they must have): a
 // control renamed in the form shows up here rather than silently leaving the tree.

@@ -86,6 +86,8 @@ private slots:
     void newTimeIsToldOnce();
     void simulationTellsLittle();
     void liveClockSaysItsFirstTimeOnce();
+    void simulationSaysItsFirstTimeOnce_data();
+    void simulationSaysItsFirstTimeOnce();
     void liveClockChosenAgainWaitsForNothing();
     void focusAfterEachCommand_data();
     void focusAfterEachCommand();
@@ -526,6 +528,36 @@ void TestUhrAccessibility::liveClockSaysItsFirstTimeOnce()
     QCOMPARE(window()->text(QAccessible::Description), QStringLiteral("13:17 Uhr"));
     QVERIFY(ticks.wait(2000));
     QCOMPARE(spoken(), QStringList({"13:17 Uhr"}));
+}
+
+void TestUhrAccessibility::simulationSaysItsFirstTimeOnce_data()
+{
+    QTest::addColumn<bool>("fromTheRow");
+    QTest::addColumn<QStringList>("said");
+
+    QTest::newRow("from the window") << false << QStringList{"0:01 Uhr"};
+    // The row goes with the first tick and the window that takes the focus tells the time.
+    QTest::newRow("from the input row") << true << QStringList{};
+}
+
+// Like the live clock, the simulation says the first time it shows, then nothing:
+// neither its later minutes nor its being chosen again.
+void TestUhrAccessibility::simulationSaysItsFirstTimeOnce()
+{
+    QFETCH(bool, fromTheRow);
+    if (fromTheRow) {
+        chooseCommand(*uhr, QStringLiteral("Beispieleeingeben1"));
+        QTRY_COMPARE(QApplication::focusWidget(), component<QWidget>(*uhr, "EdH"));
+    }
+    told.clear();
+    QSignalSpy ticks(component<fw::Timer>(*uhr, "TiSim"), &fw::Timer::timeout);
+    chooseCommand(*uhr, QStringLiteral("Simulation1"));
+    QCOMPARE(window()->text(QAccessible::Description), fromTheRow ? QStringLiteral("0:00 Uhr") : QString());
+    QTRY_VERIFY(ticks.size() >= 3);
+    chooseCommand(*uhr, QStringLiteral("Simulation1"));
+    QTRY_VERIFY(ticks.size() >= 5);
+    QVERIFY(!window()->text(QAccessible::Description).isEmpty());
+    QTEST(spoken(), "said");
 }
 
 void TestUhrAccessibility::liveClockChosenAgainWaitsForNothing()
