@@ -1,14 +1,11 @@
 #include "announcementaccessible.h"
 
-#include "telling.h"
-
 #include <QWidget>
 
-void AnnouncementAccessible::announce(const QString &text)
+AnnouncementAccessible::AnnouncementAccessible(QWidget *window, const QString &text)
+    : WidgetlessAccessible(window)
+    , m_text(text)
 {
-    m_text = text;
-    tellScreenReader(this, QAccessible::NameChanged);
-    tellScreenReader(this, QAccessible::ObjectShow);
 }
 
 QString AnnouncementAccessible::text(QAccessible::Text kind) const

@@ -2,17 +2,16 @@
 
 #include "widgetlessaccessible.h"
 
-// A notification through which the window tells a screen reader what a click
-// has done. Orca 43 speaks a notification whenever it is shown, wherever the
-// focus is, while it ignores new text on a label and (with Qt 6.4, which sends
-// the object instead of the new text) a changed description.
+// A notification through which the window tells a screen reader what a click has
+// done. Orca 43 speaks a notification whenever one is shown, wherever the focus is,
+// while it ignores new text on a label and (with Qt 6.4, which sends the object
+// instead of the new text) a changed description. Orca reads the text only when it
+// gets to the event, which may be after the next click: so each notification keeps
+// the one text it was made with.
 class AnnouncementAccessible : public WidgetlessAccessible
 {
 public:
-    using WidgetlessAccessible::WidgetlessAccessible;
-
-    // Sets the text and shows the notification again, which is what is spoken.
-    void announce(const QString &text);
+    AnnouncementAccessible(QWidget *window, const QString &text);
 
     QString text(QAccessible::Text kind) const override;
     QRect rect() const override;
@@ -20,5 +19,5 @@ public:
     QAccessible::State state() const override;
 
 private:
-    QString m_text;
+    const QString m_text;
 };

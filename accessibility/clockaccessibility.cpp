@@ -29,7 +29,7 @@ ClockAccessibility::ClockAccessibility(TUhr *uhr)
     : QObject(uhr)
     , m_uhr(uhr)
     , m_face(QAccessible::registerAccessibleInterface(new ClockFaceAccessible(uhr)))
-    , m_notification(QAccessible::registerAccessibleInterface(new AnnouncementAccessible(uhr)))
+    , m_notifications{QAccessible::registerAccessibleInterface(new AnnouncementAccessible(uhr, QString()))}
     , m_faceTime(timeAccessibleDescription(timeOnFace(*uhr)))
 {
     if (const QStringList missing = formcontrols::missingFrom(*uhr); !missing.isEmpty())
@@ -58,7 +58,8 @@ ClockAccessibility::ClockAccessibility(TUhr *uhr)
 ClockAccessibility::~ClockAccessibility()
 {
     QAccessible::deleteAccessibleInterface(m_face);
-    QAccessible::deleteAccessibleInterface(m_notification);
+    for (QAccessible::Id notification : std::as_const(m_notifications))
+        QAccessible::deleteAccessibleInterface(notification);
 }
 
 ClockAccessibility *ClockAccessibility::of(const TUhr *uhr)
@@ -73,7 +74,7 @@ ClockFaceAccessible *ClockAccessibility::face() const
 
 AnnouncementAccessible *ClockAccessibility::notification() const
 {
-    return static_cast<AnnouncementAccessible *>(QAccessible::accessibleInterface(m_notification));
+    return static_cast<AnnouncementAccessible *>(QAccessible::accessibleInterface(m_notifications.last()));
 }
 
 QString ClockAccessibility::timeTold() const
@@ -91,7 +92,7 @@ void ClockAccessibility::timeShown()
     if (m_awaitingFirst) {
         m_awaitingFirst = false;
         m_timeUntold = true;
-        notification()->announce(time);
+        announce(time);
     }
     describeFocusStops();
     if (!m_timeUntold || m_tellLater.isActive())
@@ -117,7 +118,7 @@ void ClockAccessibility::resultShown(const QString &complaint)
 {
     m_awaitingFirst = false; // a mode whose timer was refused: this result is what is said
     describeFocusStops();
-    notification()->announce(complaint.isEmpty() ? m_faceTime : complaint + QStringLiteral(", ") + m_faceTime);
+    announce(complaint.isEmpty() ? m_faceTime : complaint + QStringLiteral(", ") + m_faceTime);
 }
 
 // The live clock and the simulation are heard once, with the first time they show:
@@ -144,7 +145,7 @@ void ClockAccessibility::commandDone(QAction *command)
 {
     describeFocusStops();
     if (command->objectName() == formcontrols::examples && m_focusInRow)
-        notification()->announce(messageAndTime());
+        announce(messageAndTime());
     QMetaObject::invokeMethod(this, &ClockAccessibility::presentFocus, Qt::QueuedConnection);
 }
 
@@ -158,6 +159,18 @@ void ClockAccessibility::presentFocus()
         focus = m_uhr;
     }
     tell(focus, QAccessible::Focus);
+}
+
+// A new notification, the window's from now on: a screen reader is told that it
+// appeared, and speaks it as it shows.
+void ClockAccessibility::announce(const QString &text)
+{
+    auto *notification = new AnnouncementAccessible(m_uhr, text);
+    m_notifications.append(QAccessible::registerAccessibleInterface(notification));
+    while (m_notifications.size() > notificationsKept)
+        QAccessible::deleteAccessibleInterface(m_notifications.takeFirst());
+    tellScreenReader(notification, QAccessible::ObjectCreated);
+    tellScreenReader(notification, QAccessible::ObjectShow);
 }
 
 // The message line's text while it shows one, then the time shown.

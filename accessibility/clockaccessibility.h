@@ -28,7 +28,11 @@ public:
     static ClockAccessibility *of(const TUhr *uhr);
 
     ClockFaceAccessible *face() const;
-    AnnouncementAccessible *notification() const;
+    AnnouncementAccessible *notification() const; // the latest
+
+    // Earlier notifications outlive a newer one for a while, so that a screen reader
+    // that gets to their events late still finds them, with their own text.
+    static constexpr qsizetype notificationsKept = 16;
 
     // The time the face shows, as told ("13:17 Uhr"); empty from choosing the live clock
     // or the simulation until it first shows its own time, since the face still shows
@@ -50,11 +54,12 @@ private:
     void resultShown(const QString &complaint);
     QString messageAndTime() const;
     void describeFocusStops();
+    void announce(const QString &text);
     void presentFocus();
 
     TUhr *m_uhr;
     QAccessible::Id m_face;
-    QAccessible::Id m_notification;
+    QList<QAccessible::Id> m_notifications; // oldest first
     QString m_faceTime;           // what the face showed at the last redraw
     bool m_timeUntold = false;    // the face's time changed since the screen reader was told
     QElapsedTimer m_sinceTold;

@@ -11,10 +11,10 @@ Button::Button(QWidget *parent)
 
 void Button::keyPressEvent(QKeyEvent *event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    // Only the bare key (the keypad's Enter carries the keypad modifier); a held key
-    // presses once, as Space does.
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    // The main Enter key alone. The keypad belongs to a screen reader (Orca's
+    // where-am-I is its Enter), and Qt 6.4 hands a key that the screen reader answers
+    // for too late to the program as well. A held key presses once, as Space does.
+    if (event->key() == Qt::Key_Return && event->modifiers() == Qt::NoModifier) {
         if (!event->isAutoRepeat())
             click();
         event->accept();

@@ -8,9 +8,9 @@ namespace fw {
 
 class PanelButton;
 
-// Up and Down in an entry click the panels that step its value, so that what the
-// mouse does with the panels the keyboard does too; the panels themselves never take
-// the focus. Lives as long as the entry.
+// Up and Down (the arrow keys, not the keypad's) in an entry click the panels that step
+// its value, so that what the mouse does with the panels the keyboard does too; the
+// panels themselves never take the focus. Lives as long as the entry.
 class StepKeys : public QObject
 {
     Q_OBJECT

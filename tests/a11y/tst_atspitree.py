@@ -59,7 +59,7 @@ try:
     top = children(frame)
     expect("the window's children", [(c.getRoleName(), c.name) for c in top],
            [("menu bar", ""), ("panel", "0:00 Uhr"), ("filler", ""), ("notification", "")])
-    menu_bar, face, row, notification = top
+    menu_bar, face, row, _ = top
     expect("the menu", [(c.name, actions(c)) for c in children(menu_bar)],
            [(name, ["Press"]) for name in ("aktuelle Zeit", "Beispiele eingeben", "Simulation", "Programm beenden")])
     lamps = children(face)
@@ -89,7 +89,8 @@ try:
         wait_for("the face to read %s" % name, lambda: face.name == name)
 
     def spoken(text):
-        wait_for("the notification to say %r" % text, lambda: notification.name == text)
+        """Each result is a notification of its own, the window's latest."""
+        wait_for("the notification to say %r" % text, lambda: frame.getChildAtIndex(3).name == text)
 
     # A hidden, disabled stepper does nothing: the next visible step starts from 0.
     press(steppers["Stunde eins mehr"])

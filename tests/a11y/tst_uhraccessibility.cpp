@@ -81,6 +81,7 @@ private slots:
     void resultIsSpoken_data();
     void resultIsSpoken();
     void sameResultIsSpokenAgain();
+    void notificationsKeepTheirText();
     void focusStopsTellTheMessageAndTime();
     void examplesAgainInTheRowSpeakTheirPrompt();
     void newTimeIsToldOnce();
@@ -134,7 +135,7 @@ QStringList TestUhrAccessibility::spoken() const
 {
     QStringList said;
     for (const Told &event : std::as_const(told)) {
-        if (event.type == QAccessible::ObjectShow && event.object == window()->child(3))
+        if (event.type == QAccessible::ObjectShow && event.object->role() == QAccessible::Notification)
             said << event.name;
     }
     return said;
@@ -402,8 +403,8 @@ void TestUhrAccessibility::resultIsSpoken()
     QTEST(spoken(), "said");
 }
 
-// Pressed twice with the same wrong hour, the button is heard twice: the notification
-// is named anew and shown again each time.
+// Pressed twice with the same wrong hour, the button is heard twice: each result is a
+// notification of its own, made known and shown.
 void TestUhrAccessibility::sameResultIsSpokenAgain()
 {
     chooseCommand(*uhr, QStringLiteral("Beispieleeingeben1"));
@@ -411,16 +412,42 @@ void TestUhrAccessibility::sameResultIsSpokenAgain()
     component<QLineEdit>(*uhr, "EdM")->setText(QStringLiteral("15"));
     told.clear();
     clickButton();
+    QAccessibleInterface *first = window()->child(3);
     clickButton();
+    QAccessibleInterface *second = window()->child(3);
 
-    QList<QAccessible::Event> notified;
+    QList<std::pair<QAccessible::Event, QAccessibleInterface *>> notified;
     for (const Told &event : std::as_const(told)) {
-        if (event.object == window()->child(3))
-            notified << event.type;
+        if (event.object->role() == QAccessible::Notification)
+            notified.append({event.type, event.object});
     }
-    QCOMPARE(notified, QList<QAccessible::Event>({QAccessible::NameChanged, QAccessible::ObjectShow,
-                                                  QAccessible::NameChanged, QAccessible::ObjectShow}));
+    QVERIFY(first != second);
+    QCOMPARE(notified, (QList<std::pair<QAccessible::Event, QAccessibleInterface *>>{
+                           {QAccessible::ObjectCreated, first}, {QAccessible::ObjectShow, first},
+                           {QAccessible::ObjectCreated, second}, {QAccessible::ObjectShow, second}}));
     QCOMPARE(spoken(), QStringList(2, QStringLiteral("Die Stundenzahl ist falsch, 20:15 Uhr")));
+}
+
+// A screen reader gets to an event when it can, maybe after the next step: what it
+// reads then is still what that step said.
+void TestUhrAccessibility::notificationsKeepTheirText()
+{
+    chooseCommand(*uhr, QStringLiteral("Beispieleeingeben1"));
+    told.clear();
+    for (int i = 0; i < ClockAccessibility::notificationsKept; ++i)
+        QTest::keyClick(component<QLineEdit>(*uhr, "EdH"), Qt::Key_Up);
+
+    QStringList readLate;
+    for (const Told &event : std::as_const(told)) {
+        if (event.type == QAccessible::ObjectShow)
+            readLate << event.object->text(QAccessible::Name);
+    }
+    QStringList said;
+    for (int hour = 1; hour <= ClockAccessibility::notificationsKept; ++hour)
+        said << QStringLiteral("%1:00 Uhr").arg(hour % 24);
+    QCOMPARE(readLate, said);
+    QCOMPARE(window()->child(3)->text(QAccessible::Name), said.last());
+    QCOMPARE(window()->child(3)->parent(), window());
 }
 
 // Where the keyboard lands in the row, where-am-I tells the message line and the time.

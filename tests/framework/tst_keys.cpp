@@ -6,8 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-// The keys that press a button and step an entry: each key that presses or steps, its
-// keypad twin, and the same keys with a modifier, which do neither.
+// The keys that press a button and step an entry: each key that presses or steps, and
+// its keypad twin and the same key with a modifier, which do neither.
 class TestKeys : public QObject
 {
     Q_OBJECT
@@ -27,7 +27,8 @@ void TestKeys::buttonKeys_data()
     QTest::addColumn<int>("clicks");
 
     QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers() << 1;
-    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
+    // The keypad is a screen reader's: its Enter is where-am-I.
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0;
     QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers() << 1;
     QTest::newRow("Shift+Return") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0;
     QTest::newRow("Ctrl+Return") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
@@ -61,8 +62,9 @@ void TestKeys::stepKeys_data()
 
     QTest::newRow("Up") << Qt::Key_Up << Qt::KeyboardModifiers() << 1 << 0;
     QTest::newRow("Down") << Qt::Key_Down << Qt::KeyboardModifiers() << 0 << 1;
-    QTest::newRow("keypad Up") << Qt::Key_Up << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1 << 0;
-    QTest::newRow("keypad Down") << Qt::Key_Down << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0 << 1;
+    // The keypad is a screen reader's: with it, it reviews the window.
+    QTest::newRow("keypad Up") << Qt::Key_Up << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0 << 0;
+    QTest::newRow("keypad Down") << Qt::Key_Down << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0 << 0;
     QTest::newRow("Shift+Up") << Qt::Key_Up << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0 << 0;
     QTest::newRow("Ctrl+Down") << Qt::Key_Down << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << 0;
     QTest::newRow("Alt+Up") << Qt::Key_Up << Qt::KeyboardModifiers(Qt::AltModifier) << 0 << 0;

@@ -142,6 +142,7 @@ void TestUhrKeyboard::otherKeysChangeNothing_data()
     for (const char *control : {"EdH", "EdM"}) {
         QTest::addRow("%s: Shift+Up", control) << control << Qt::Key_Up << Qt::KeyboardModifiers(Qt::ShiftModifier);
         QTest::addRow("%s: Ctrl+Down", control) << control << Qt::Key_Down << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::addRow("%s: keypad Up", control) << control << Qt::Key_Up << Qt::KeyboardModifiers(Qt::KeypadModifier);
         QTest::addRow("%s: Page Up", control) << control << Qt::Key_PageUp << none;
         QTest::addRow("%s: Page Down", control) << control << Qt::Key_PageDown << none;
         QTest::addRow("%s: Return", control) << control << Qt::Key_Return << none;
@@ -154,10 +155,12 @@ void TestUhrKeyboard::otherKeysChangeNothing_data()
     QTest::newRow("button: Shift+Return") << "BtAufforderung" << Qt::Key_Return
                                           << Qt::KeyboardModifiers(Qt::ShiftModifier);
     QTest::newRow("button: Escape") << "BtAufforderung" << Qt::Key_Escape << none;
+    QTest::newRow("button: keypad Enter") << "BtAufforderung" << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
 }
 
-// Only Up and Down step, only Enter and Space press: with the same keys modified,
-// and with any other key, the clock, the entries, the line and the lamps stay.
+// Only Up and Down step, only Enter and Space press: with the same keys modified, the
+// keypad's twins (a screen reader's) and any other key, the clock, the entries, the
+// line and the lamps stay.
 void TestUhrKeyboard::otherKeysChangeNothing()
 {
     QFETCH(QString, control);
