@@ -92,7 +92,10 @@ void ClockAccessibility::timeShown()
     if (m_awaitingFirst) {
         m_awaitingFirst = false;
         m_timeUntold = true;
-        announce(time);
+        // Said once the redraw's event is handled, unless it was a click's, whose
+        // result is said instead (a mode whose timer was refused leaves the row usable).
+        m_firstTimeToSay = true;
+        QMetaObject::invokeMethod(this, &ClockAccessibility::sayFirstTime, Qt::QueuedConnection);
     }
     describeFocusStops();
     if (!m_timeUntold || m_tellLater.isActive())
@@ -101,6 +104,13 @@ void ClockAccessibility::timeShown()
         m_tellLater.start(int(timeToldEvery - since));
     else
         tellNewTime();
+}
+
+void ClockAccessibility::sayFirstTime()
+{
+    if (m_firstTimeToSay)
+        announce(m_faceTime);
+    m_firstTimeToSay = false;
 }
 
 // What the face shows is always worked out when asked; the events only tell a screen
@@ -116,7 +126,7 @@ void ClockAccessibility::tellNewTime()
 // The button or a stepper: the complaint this click raised, if any, then the time.
 void ClockAccessibility::resultShown(const QString &complaint)
 {
-    m_awaitingFirst = false; // a mode whose timer was refused: this result is what is said
+    m_firstTimeToSay = false;
     describeFocusStops();
     announce(complaint.isEmpty() ? m_faceTime : complaint + QStringLiteral(", ") + m_faceTime);
 }

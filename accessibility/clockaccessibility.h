@@ -51,6 +51,7 @@ private:
     void commandDone(QAction *command);
     void timeShown();
     void tellNewTime();
+    void sayFirstTime();
     void resultShown(const QString &complaint);
     QString messageAndTime() const;
     void describeFocusStops();
@@ -65,6 +66,7 @@ private:
     QElapsedTimer m_sinceTold;
     QTimer m_tellLater;
     bool m_awaitingFirst = false; // a running mode is chosen and has not yet shown its time
+    bool m_firstTimeToSay = false;
     QString m_lastCommand;
     bool m_focusInRow = false;    // the focus was in the input row when the command came
 };

@@ -90,6 +90,7 @@ private slots:
     void simulationSaysItsFirstTimeOnce_data();
     void simulationSaysItsFirstTimeOnce();
     void liveClockChosenAgainWaitsForNothing();
+    void aClickBeforeTheFirstTickIsWhatIsSaid();
     void focusAfterEachCommand_data();
     void focusAfterEachCommand();
     void noPressReachesTheWindowBehindTheErrorBox();
@@ -599,6 +600,23 @@ void TestUhrAccessibility::liveClockChosenAgainWaitsForNothing()
     QCOMPARE(window()->text(QAccessible::Description), QStringLiteral("13:17 Uhr"));
     QVERIFY(ticks.wait(2000));
     QCOMPARE(spoken(), QStringList({"13:17 Uhr"}));
+}
+
+// The simulation chosen with the row still there (its first tick removes it): a click
+// before that tick is said, and not the time it shows as the simulation's first.
+void TestUhrAccessibility::aClickBeforeTheFirstTickIsWhatIsSaid()
+{
+    chooseCommand(*uhr, QStringLiteral("Beispieleeingeben1"));
+    component<QLineEdit>(*uhr, "EdH")->setText(QStringLiteral("30"));
+    component<QLineEdit>(*uhr, "EdM")->setText(QStringLiteral("15"));
+    uhr->setFocus();
+    told.clear();
+    QSignalSpy ticks(component<fw::Timer>(*uhr, "TiSim"), &fw::Timer::timeout);
+    chooseCommand(*uhr, QStringLiteral("Simulation1"));
+    clickButton();
+    QVERIFY(ticks.isEmpty());
+    QTRY_VERIFY(ticks.size() >= 2);
+    QCOMPARE(spoken(), QStringList({"Die Stundenzahl ist falsch, 20:15 Uhr"}));
 }
 
 void TestUhrAccessibility::focusAfterEachCommand_data()
