@@ -41,10 +41,13 @@ build-asan: setup
 test-asan: build-asan
 	ctest --test-dir build-asan --output-on-failure -j2 --timeout 300
 
-# Start-up, memory and CPU against a baseline Qt program, in a private Xvfb (minutes).
+# Start-up, memory and CPU against a baseline Qt program, in a private Xvfb (minutes);
+# then what a listening screen reader costs the simulation.
 bench: build
 	xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
 	  build/bench/kestaluhr-bench build/pKestaluhr build/bench/baseline build/tests/window/tst_uhrrepaint
+	tests/a11y/beside-own-orca.sh xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp -noreset" \
+	  dbus-run-session -- /usr/bin/python3 bench/a11ycost.py build/pKestaluhr
 
 # The endurance runs: ten minutes each of simulation and live clock, 500 error
 # boxes, and the conversion against its reference on 100 million texts under

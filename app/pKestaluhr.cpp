@@ -1,3 +1,4 @@
+#include "accessibility.h"
 #include "graphicaldesktop.h"
 #include "toolkittranslation.h"
 #include "uhr.h"
@@ -19,7 +20,9 @@ int main(int, char *argv[])
     // Docks match the window to its desktop entry by this name (the Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral(KESTALUHR_DESKTOP_ID));
 
+    installAccessibility(); // before the first widget, so that no object is seen without it
     TUhr Uhr;
+    attachAccessibility(Uhr);
     Uhr.show();
     return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "formclient.h"
 
+#include "formfocus.h"
+
 #include <QChildEvent>
 
 namespace fw {
@@ -19,7 +21,13 @@ void FormClient::childEvent(QChildEvent *event)
 bool FormClient::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Hide:
+        focusAfterHiding(static_cast<QWidget *>(watched));
+        break;
     case QEvent::ShowToParent:
+        focusAfterShowing(static_cast<QWidget *>(watched));
+        fitToVisibleControls();
+        break;
     case QEvent::HideToParent:
     case QEvent::Move:
     case QEvent::Resize:

@@ -7,6 +7,7 @@ namespace fw {
 // The client area of a form inside a scroll area: its controls stay fixed to its
 // top-left corner, and its minimum size follows the extent of the visible controls,
 // so that scroll bars appear exactly when the window is smaller than what it shows.
+// The keyboard focus follows its controls as they hide and show (formfocus.h).
 class FormClient : public QWidget
 {
     Q_OBJECT

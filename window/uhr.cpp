@@ -1,17 +1,16 @@
 #include "uhr.h"
 
-#include "accessibletext.h"
 #include "clockarithmetic.h"
 #include "clockstate.h"
 #include "errorbox.h"
 #include "formfonts.h"
-#include "guarded.h"
+#include "inputgate.h"
 #include "integerconversion.h"
 #include "lamprule.h"
 #include "localtime.h"
 #include "mainwindow.h"
 #include "outerframe.h"
-#include "uhraccessible.h"
+#include "stepkeys.h"
 
 #include <array>
 
@@ -38,7 +37,6 @@ TUhr::TUhr(QWidget *parent)
 {
     Q_INIT_RESOURCE(kestaluhr); // the window's icon, from a static library
     fw::becomeMainWindow(this); // the first window, and the one error boxes belong to
-    installUhrAccessibility();
     setupUi(this);
     // The form's icon is the drawing, sharp at any size and scale; at 32 x 32, the size
     // it was drawn for pixel by pixel, the bitmap in its 16 colours is crisper still.
@@ -53,23 +51,23 @@ TUhr::TUhr(QWidget *parent)
     new fw::OuterFramePlacement(this, QRect(192, 107, 369, 398));
     // Taskbars that name a window's button by its icon name show the application's title.
     setWindowIconText(fw::applicationTitle());
-    const auto lampen = Lampen();
-    for (std::size_t i = 0; i < lampCount; ++i)
-        lampen[i]->setAccessibleName(lampAccessibleName(i, clSilver)); // the form's start colour
-    setAccessibleDescription(timeAccessibleDescription({0, 0}));
+    // Up and Down in an entry step it as its panels do.
+    new fw::StepKeys(EdH, PnHplus, PnHminus);
+    new fw::StepKeys(EdM, PnMplus, PnMminus);
 
-    using fw::guarded;
-    connect(Uhrzeitholen1, &QAction::triggered, this, guarded([this] { Uhrzeitholen1Click(); }));
-    connect(Beispieleeingeben1, &QAction::triggered, this, guarded([this] { Beispieleeingeben1Click(); }));
-    connect(Simulation1, &QAction::triggered, this, guarded([this] { Simulation1Click(); }));
-    connect(Programmbeenden1, &QAction::triggered, this, guarded([this] { Programmbeenden1Click(); }));
-    connect(SystemzeitNehmer, &fw::Timer::timeout, this, guarded([this] { SystemzeitNehmerTimer(); }));
-    connect(TiSim, &fw::Timer::timeout, this, guarded([this] { TiSimTimer(); }));
-    connect(BtAufforderung, &QPushButton::clicked, this, guarded([this] { BtAufforderungClick(); }));
-    connect(PnHplus, &fw::PanelButton::clicked, this, guarded([this] { PnHplusClick(); }));
-    connect(PnHminus, &fw::PanelButton::clicked, this, guarded([this] { PnHminusClick(); }));
-    connect(PnMplus, &fw::PanelButton::clicked, this, guarded([this] { PnMplusClick(); }));
-    connect(PnMminus, &fw::PanelButton::clicked, this, guarded([this] { PnMminusClick(); }));
+    // The user's input goes nowhere while an error box is open; the timers tick on.
+    const auto eingabe = [this](auto handler) { return fw::guardedInput(this, handler); };
+    connect(Uhrzeitholen1, &QAction::triggered, this, eingabe([this] { Uhrzeitholen1Click(); }));
+    connect(Beispieleeingeben1, &QAction::triggered, this, eingabe([this] { Beispieleeingeben1Click(); }));
+    connect(Simulation1, &QAction::triggered, this, eingabe([this] { Simulation1Click(); }));
+    connect(Programmbeenden1, &QAction::triggered, this, eingabe([this] { Programmbeenden1Click(); }));
+    connect(SystemzeitNehmer, &fw::Timer::timeout, this, fw::guarded([this] { SystemzeitNehmerTimer(); }));
+    connect(TiSim, &fw::Timer::timeout, this, fw::guarded([this] { TiSimTimer(); }));
+    connect(BtAufforderung, &QPushButton::clicked, this, eingabe([this] { BtAufforderungClick(); }));
+    connect(PnHplus, &fw::PanelButton::clicked, this, eingabe([this] { PnHplusClick(); }));
+    connect(PnHminus, &fw::PanelButton::clicked, this, eingabe([this] { PnHminusClick(); }));
+    connect(PnMplus, &fw::PanelButton::clicked, this, eingabe([this] { PnMplusClick(); }));
+    connect(PnMminus, &fw::PanelButton::clicked, this, eingabe([this] { PnMminusClick(); }));
 }
 
 std::array<fw::Shape *, lampCount> TUhr::Lampen() const
@@ -87,17 +85,9 @@ void TUhr::ZeitAnzeigen()
 {
     const LampColours colours = lampColours(Stunde, Minute, Sekunde);
     const auto lampen = Lampen();
-    for (std::size_t i = 0; i < lampCount; ++i) {
-        const QColor farbe = toQColor(colours[i]);
-        if (lampen[i]->brushColor() != farbe) // a screen reader hears of the lamps that changed
-            lampen[i]->setAccessibleName(lampAccessibleName(i, colours[i]));
-        lampen[i]->setBrushColor(farbe);
-    }
-    const QString zeit = timeAccessibleDescription(timeShown(colours));
-    if (accessibleDescription() != zeit) {
-        setAccessibleDescription(zeit);
-        announceClockFaceName(this);
-    }
+    for (std::size_t i = 0; i < lampCount; ++i)
+        lampen[i]->setBrushColor(toQColor(colours[i]));
+    emit ZeitGezeigt();
 }
 
 void TUhr::Uhrzeitholen1Click()
@@ -175,7 +165,7 @@ void TUhr::BtAufforderungClick()
     }
 
     ZeitAnzeigen();
-    ErgebnisAnsagen();
+    emit ErgebnisGezeigt(LbAufforderung->text()); // every click that gets here set or cleared it
 }
 
 void TUhr::PnHplusClick()
@@ -202,23 +192,13 @@ void TUhr::PnMminusClick()
     SchrittZeigen(Minute, EdM);
 }
 
-// A stepper writes its new value into its entry, then redraws.
+// A stepper writes its new value into its entry, then redraws; it leaves the message
+// line alone, so it raises no complaint.
 void TUhr::SchrittZeigen(std::int32_t wert, QLineEdit *eingabe)
 {
     eingabe->setText(fw::intToStr(wert));
     ZeitAnzeigen();
-    ErgebnisAnsagen();
-}
-
-// A screen reader user hears what a click did, wherever the focus is: the message
-// line's complaint if there is one, then the time the face now shows.
-void TUhr::ErgebnisAnsagen()
-{
-    QStringList teile;
-    if (!LbAufforderung->isHidden() && !LbAufforderung->text().isEmpty())
-        teile << LbAufforderung->text();
-    teile << accessibleDescription();
-    announce(this, teile.join(QStringLiteral(", ")));
+    emit ErgebnisGezeigt(QString());
 }
 
 // The input row, the message line and the steppers are switched together, each group
@@ -239,12 +219,6 @@ void TUhr::EingabeSchalten(bool sichtbar)
         knopf->setVisible(sichtbar);
     for (fw::PanelButton *knopf : schrittknoepfe)
         knopf->setEnabled(sichtbar);
-
-    // Qt clears the focus of a disabled control (or leaves it on a hidden one) without
-    // telling assistive technology, so a screen reader would stay on the hidden
-    // button: the window itself takes the focus instead.
-    if (QWidget *fokus = focusWidget(); !sichtbar && (!fokus || !fokus->isVisibleTo(this)))
-        setFocus(Qt::OtherFocusReason);
 }
 
 void TUhr::Melden(const QString &text)

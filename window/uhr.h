@@ -13,7 +13,8 @@
 // The lamp clock's window. Its components come from its form (uhr.ui) under the
 // names the handlers use; the two timers are created here, since a form cannot
 // hold them. There is no mode variable: the mode is which timer runs and which
-// controls are visible.
+// controls are visible. What the window shows it also tells through two signals, for
+// whoever wants to follow it without reading pixels.
 class TUhr : public QMainWindow, private Ui::TUhr
 {
     Q_OBJECT
@@ -24,6 +25,12 @@ public:
     void ZeitAnzeigen();
 
     std::array<fw::Shape *, lampCount> Lampen() const; // in reading order, the order ZeitAnzeigen sets them
+
+signals:
+    void ZeitGezeigt(); // the lamps show the clock state now
+    // The button or a stepper has shown its result: the lamps show the new time, and
+    // meldung is the message line's complaint that this very click raised (else empty).
+    void ErgebnisGezeigt(const QString &meldung);
 
 private:
     void Uhrzeitholen1Click();
@@ -41,7 +48,6 @@ private:
     void EingabeSchalten(bool sichtbar);
     void SchrittZeigen(std::int32_t wert, QLineEdit *eingabe);
     void Melden(const QString &text);
-    void ErgebnisAnsagen();
 
     fw::Timer *SystemzeitNehmer;
     fw::Timer *TiSim;

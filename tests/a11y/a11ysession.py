@@ -1,21 +1,60 @@
 """What the accessibility tests share: the accessibility bus of the session the
-test runs in (dbus-run-session, inside xvfb-run), the program under test, and
-polling with a deadline instead of sleeps."""
+test runs in (dbus-run-session, inside xvfb-run), a window manager, Orca, the
+program under test, expectations that are all reported at the end, and polling
+with a deadline instead of sleeps."""
 
 import atexit
 import os
+import pty
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 PROGRAM = os.environ.get("KESTALUHR_PROGRAM") or sys.argv[1]
 
+on_failure = []
+
+
+def report_failure():
+    for report in on_failure:
+        report()
+
 
 def fail(message):
+    """A failure after which the test cannot go on."""
+    report_failure()
     print("FAIL: " + message, file=sys.stderr)
     sys.exit(1)
+
+
+class Expectations:
+    """Every expectation of a run is checked and every failed one reported, so that one
+    run shows all that is wrong."""
+
+    def __init__(self):
+        self.failed = []
+
+    def expect(self, what, actual, expected):
+        if actual != expected:
+            self.failed.append("%s: %r, expected %r" % (what, actual, expected))
+            print("FAILED EXPECTATION: " + self.failed[-1], file=sys.stderr)
+        return actual == expected
+
+    def check(self, what, condition):
+        if not condition:
+            self.failed.append(what)
+            print("FAILED EXPECTATION: " + what, file=sys.stderr)
+        return condition
+
+    def finish(self):
+        if self.failed:
+            report_failure()
+            fail("%d expectation(s) failed:\n  %s" % (len(self.failed), "\n  ".join(self.failed)))
+        print("PASS")
 
 
 def require(*tools):
@@ -25,9 +64,6 @@ def require(*tools):
             fail("missing tool %s (see the packages in the README)" % tool)
 
 
-on_failure = []
-
-
 def wait_for(what, probe, seconds=15.0):
     deadline = time.monotonic() + seconds
     while True:
@@ -35,8 +71,6 @@ def wait_for(what, probe, seconds=15.0):
         if value:
             return value
         if time.monotonic() > deadline:
-            for report in on_failure:
-                report()
             fail("timed out waiting for " + what)
         time.sleep(0.05)
 
@@ -98,6 +132,78 @@ def private_home():
     return home
 
 
+def start_window_manager(processes, home):
+    """openbox, as a desktop has a window manager: it gives the focus back to the clock
+    when the error box closes. No mouse bindings, which would swallow test clicks."""
+    require("openbox", "xprop")
+    config = os.path.join(home, "openbox.xml")
+    with open(config, "w") as f:
+        f.write('<openbox_config xmlns="http://openbox.org/3.4/rc"><keyboard/><mouse/></openbox_config>\n')
+    subprocess.run(["xprop", "-root", "-remove", "_NET_SUPPORTING_WM_CHECK"], check=False)
+    processes.start(["openbox", "--config-file", config, "--sm-disable"],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for("the window manager", lambda: "#" in subprocess.run(
+        ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout)
+
+
+class Orca:
+    """Orca with a private configuration and its debug log, which holds what it says
+    (SPEECH OUTPUT lines). No speech server is needed: Orca logs each utterance it
+    would speak. Braille and its own windows are off."""
+
+    def __init__(self, processes, home):
+        require("orca")
+        self.lock = threading.Lock()
+        self.chunks = []
+        os.makedirs(os.path.join(home, "orca"), exist_ok=True)
+        # Orca writes its debug log through a buffer that only a terminal makes flush
+        # each line, so the log goes to a pseudo-terminal that is read as it comes.
+        master, terminal = pty.openpty()
+        threading.Thread(target=self._read, args=(master,), daemon=True).start()
+        processes.start(["orca", "--disable", "braille", "--disable", "main-window", "--disable", "splash-window",
+                         "--user-prefs", os.path.join(home, "orca"), "--debug-file", "/dev/stdout"],
+                        stdout=terminal, stderr=subprocess.DEVNULL)
+        on_failure.append(self.show_log_tail)
+        wait_for("Orca to start", lambda: "ORCA: Starting registry" in self.log(), 120)
+
+    def _read(self, master):
+        while True:
+            try:
+                chunk = os.read(master, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            with self.lock:
+                self.chunks.append(chunk.decode("utf-8", "replace").replace("\r\n", "\n"))
+
+    def log(self):
+        with self.lock:
+            return "".join(self.chunks)
+
+    def mark(self):
+        """A point in the log to look for speech from."""
+        return len(self.log())
+
+    def spoken(self, since=0):
+        """What Orca said since the mark, one utterance each."""
+        return re.findall(r"^.*SPEECH OUTPUT: '(.*?)'\s*(?:[\[{].*)?$", self.log()[since:], re.MULTILINE)
+
+    def wait_heard(self, what, since, *utterances, seconds=60):
+        """Waits until Orca has said each utterance (in this order) since the mark;
+        returns all it said."""
+        def heard():
+            said = self.spoken(since)
+            rest = iter(said)
+            return said if all(any(u == s for s in rest) for u in utterances) else None
+        return wait_for("Orca to say %s (%s)" % (list(utterances), what), heard, seconds)
+
+    def show_log_tail(self):
+        lines = self.log().splitlines()
+        print("Orca said: %s" % self.spoken()[-40:])
+        print("Orca's log ends:\n" + "\n".join(lines[-15:]))
+
+
 def find_application(name, process, seconds=20.0):
     import pyatspi
 
@@ -124,3 +230,9 @@ def press(accessible):
             action.doAction(i)
             return
     fail("%s %r has no Press action" % (accessible.getRoleName(), accessible.name))
+
+
+def clock_window():
+    """The id of the clock's window, once it shows."""
+    return wait_for("the clock's window", lambda: subprocess.run(
+        ["xdotool", "search", "--name", "^Kestaler Uhr$"], capture_output=True, text=True).stdout.split(), 20)[0]

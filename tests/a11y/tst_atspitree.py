@@ -1,16 +1,18 @@
 """The clock as a screen reader sees it over AT-SPI, driven through AT-SPI alone:
-the tree (names, roles, reading order, actions), the menu commands, the entries
-by their text interface, the button and the four steppers by their Press action,
-and the lamps and the face's name after each step. No mouse, no keys."""
+the tree (names, roles, reading order, actions, descriptions), the menu commands,
+the entries by their text interface, the button and the four steppers by their
+Press action, the lamps and the face's name after each step, and the error box,
+behind which no Press reaches the window. No mouse, no keys."""
+
+import time
 
 import pyatspi
 
-from a11ysession import PROGRAM, Processes, fail, find, find_application, press, private_home, start_accessibility_bus, wait_for
+from a11ysession import (PROGRAM, Expectations, Processes, fail, find, find_application, press, private_home,
+                         start_accessibility_bus, wait_for)
 
-
-def expect(what, actual, expected):
-    if actual != expected:
-        fail("%s: %r, expected %r" % (what, actual, expected))
+checks = Expectations()
+expect = checks.expect
 
 
 def children(accessible):
@@ -39,6 +41,11 @@ def lamp_names(hours5, hours1, minutes5, minutes1, seconds_lit):
             + row("Fünf-Minuten-Lampe", 11, minutes5, quarters=True) + row("Ein-Minuten-Lampe", 4, minutes1))
 
 
+def alerts(application):
+    return pyatspi.findAllDescendants(
+        application, lambda o: o.getRoleName() == "alert" and o.getState().contains(pyatspi.STATE_SHOWING))
+
+
 private_home()
 processes = Processes()
 try:
@@ -52,7 +59,7 @@ try:
     top = children(frame)
     expect("the window's children", [(c.getRoleName(), c.name) for c in top],
            [("menu bar", ""), ("panel", "0:00 Uhr"), ("filler", ""), ("notification", "")])
-    menu_bar, face, row, notification = top
+    menu_bar, face, row, _ = top
     expect("the menu", [(c.name, actions(c)) for c in children(menu_bar)],
            [(name, ["Press"]) for name in ("aktuelle Zeit", "Beispiele eingeben", "Simulation", "Programm beenden")])
     lamps = children(face)
@@ -81,13 +88,18 @@ try:
     def face_reads(name):
         wait_for("the face to read %s" % name, lambda: face.name == name)
 
+    def spoken(text):
+        """Each result is a notification of its own, the window's latest."""
+        wait_for("the notification to say %r" % text, lambda: frame.getChildAtIndex(3).name == text)
+
     # A hidden, disabled stepper does nothing: the next visible step starts from 0.
     press(steppers["Stunde eins mehr"])
     press(find(application, "menu item", "Beispiele eingeben"))
     wait_for("the input row", lambda: showing(hours))
+    expect("the hour entry's description", hours.description, "Bitte die Stunden und Minuten angeben, 0:00 Uhr")
     press(steppers["Stunde eins mehr"])
     face_reads("1:00 Uhr")
-    expect("the notification", notification.name, "Bitte die Stunden und Minuten angeben, 1:00 Uhr")
+    spoken("1:00 Uhr")  # a step says its time, not the prompt still on the line
 
     hours.queryEditableText().setTextContents("13")
     minutes.queryEditableText().setTextContents("17")
@@ -95,7 +107,7 @@ try:
     face_reads("13:17 Uhr")
     expect("the lamps at 13:17", [lamp.name for lamp in lamps], lamp_names(2, 3, 3, 2, True))
     expect("the window's description", frame.description, "13:17 Uhr")
-    expect("the notification", notification.name, "13:17 Uhr")
+    spoken("13:17 Uhr")
 
     for stepper, shown, entry, text in [("Stunde eins mehr", "14:17 Uhr", hours, "14"),
                                         ("Stunde eins weniger", "13:17 Uhr", hours, "13"),
@@ -104,32 +116,37 @@ try:
         press(steppers[stepper])
         face_reads(shown)
         expect("the entry after " + stepper, entry.queryText().getText(0, -1), text)
-        expect("the notification after " + stepper, notification.name, shown)
-        if steppers[stepper].getState().contains(pyatspi.STATE_FOCUSED):
-            fail(stepper + " took the focus")
+        spoken(shown)
+        checks.check(stepper + " took the focus", not steppers[stepper].getState().contains(pyatspi.STATE_FOCUSED))
 
     hours.queryEditableText().setTextContents("30")
     minutes.queryEditableText().setTextContents("15")
     press(steppers["Zeit anzeigen"])
     face_reads("20:15 Uhr")
-    expect("the notification", notification.name, "Die Stundenzahl ist falsch, 20:15 Uhr")
+    spoken("Die Stundenzahl ist falsch, 20:15 Uhr")
+    expect("the minute entry's description", minutes.description, "Die Stundenzahl ist falsch, 20:15 Uhr")
 
-    # A text that is no number: the error box, closed by its OK.
+    # A text that is no number: the error box. Behind it no Press reaches the window:
+    # no step, no second box, no command; then its OK closes it.
     hours.queryEditableText().setTextContents("abc")
     press(steppers["Zeit anzeigen"])
-    alert = wait_for("the error box", lambda: find(application, "alert", "pkestaluhr") or
-                     pyatspi.findDescendant(application, lambda o: o.getRoleName() == "alert"))
-    ok = wait_for("its OK button", lambda: find(alert, "push button", "OK"))
-    press(ok)
-    wait_for("the error box to close", lambda: not pyatspi.findDescendant(
-        application, lambda o: o.getRoleName() == "alert" and o.getState().contains(pyatspi.STATE_SHOWING)))
+    alert = wait_for("the error box", lambda: (alerts(application) or [None])[0])
+    expect("the error box's title", alert.name, "pkestaluhr")
+    for stepper in ("Stunde eins mehr", "Minute eins weniger", "Zeit anzeigen"):
+        press(steppers[stepper])
+    press(find(application, "menu item", "Programm beenden"))
+    time.sleep(1.0)  # the button's Press clicks after 100 ms; nothing may come of any of them
+    expect("the boxes open after a Press behind the box", len(alerts(application)), 1)
+    expect("the face after a Press behind the box", face.name, "20:15 Uhr")
+    expect("the program after a Press behind the box", clock.poll(), None)
+    press(wait_for("the box's OK button", lambda: find(alert, "push button", "OK")))
+    wait_for("the error box to close", lambda: not alerts(application))
 
     press(find(application, "menu item", "Programm beenden"))
     try:
-        code = clock.wait(10)
+        expect("the exit code", clock.wait(10), 0)
     except Exception:
         fail("the program did not end")
-    expect("the exit code", code, 0)
 finally:
     processes.stop()
-print("PASS")
+checks.finish()

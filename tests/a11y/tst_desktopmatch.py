@@ -7,16 +7,13 @@ import os
 import re
 import subprocess
 
-from a11ysession import PROGRAM, Processes, fail, private_home, require, wait_for
+from a11ysession import PROGRAM, Expectations, Processes, fail, private_home, require, wait_for
 
 require("xdotool", "xprop", "weston", "desktop-file-validate")
 ENTRY_ID = os.environ["KESTALUHR_DESKTOP_ID"]
 entry_path = os.environ["KESTALUHR_DESKTOP_ENTRY"]
-
-
-def expect(what, actual, expected):
-    if actual != expected:
-        fail("%s: %r, expected %r" % (what, actual, expected))
+checks = Expectations()
+expect = checks.expect
 
 
 def application_title(program):
@@ -79,4 +76,4 @@ try:
         fail("the program wrote on Wayland: %s" % warnings)
 finally:
     processes.stop()
-print("PASS")
+checks.finish()

@@ -1,119 +1,150 @@
-"""The clock under the Orca screen reader (speech and braille off, its debug log
-on), typed into and pressed by real keys: after "Zeit anzeigen" the log shows Orca
-saying the message line and the time now shown; the live clock keeps Orca
-silent and its focus off the hidden button.
+"""The whole program by keyboard alone, under the Orca screen reader: each step
+asserts what the user hears, from Orca's own log. Orca runs with a private
+configuration under a window manager, as on a desktop; the test runs in a
+process namespace of its own (see beside-own-orca.sh), so a screen reader the user
+already runs is neither seen by this Orca nor touched by the test.
 
-The menu commands are chosen through their AT-SPI action: with Orca listening,
-Qt 6.4 holds every key until Orca has seen it, and its menu bar then takes an
-Alt+letter sent by xdotool for a bare Alt (the menu bar opens, the letter is lost)."""
+The journey: start; Alt+B; 13, Tab, 17, Tab, Enter; back to the hour entry, Up three
+times; where-am-I; hour 30, then a step; "abc" and the error box, with a Press
+behind it; Alt+S and where-am-I; Alt+A and where-am-I; Alt+B and flat review of the
+row shown again; Alt+P."""
 
-import os
-import pty
 import re
 import subprocess
-import threading
 import time
 
-from a11ysession import (PROGRAM, Processes, fail, find, find_application, on_failure, press, private_home, require,
-                         start_accessibility_bus, wait_for)
+from a11ysession import (PROGRAM, Expectations, Orca, Processes, clock_window, fail, find, find_application,
+                         press, private_home, require, start_accessibility_bus, start_window_manager, wait_for)
 
-require("orca", "xdotool")
+require("xdotool")
 home = private_home()
 processes = Processes()
-
-# Orca writes its debug log through a buffer that only a terminal makes flush each
-# line, so the log goes to a pseudo-terminal that this test reads as it comes.
-orca_log = []
-log_lock = threading.Lock()
+checks = Expectations()
 
 
-def read_log(master):
-    while True:
-        try:
-            chunk = os.read(master, 65536)
-        except OSError:
-            return
-        if not chunk:
-            return
-        with log_lock:
-            orca_log.append(chunk.decode("utf-8", "replace").replace("\r\n", "\n"))
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "150", *names], check=True)
 
 
-def log():
-    with log_lock:
-        return "".join(orca_log)
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "150", text], check=True)
 
 
-def spoken(since=0):
-    return re.findall(r"SPEECH OUTPUT: '([^']*)'", log()[since:])
+def live_times():
+    """The local time as the live clock may show it in the next seconds."""
+    now = time.time()
+    return {time.strftime("%-H:%M Uhr", time.localtime(now + delta)) for delta in (0, 60)}
 
 
-def show_log_tail():
-    lines = log().splitlines()
-    print("".join(l + "\n" for l in lines if "SPEECH OUTPUT" in l or "Changing locusOfFocus" in l)[-3000:])
-    print("Orca's log ends:\n" + "\n".join(lines[-15:]))
-
-
-on_failure.append(show_log_tail)
-
-
-def key(*keys):
-    subprocess.run(["xdotool", "key", "--delay", "150", *keys], check=True)
-
-
-os.mkdir(os.path.join(home, "orca"))
 try:
     start_accessibility_bus(processes)
-    master, terminal = pty.openpty()
-    threading.Thread(target=read_log, args=(master,), daemon=True).start()
-    processes.start(["orca", "--disable", "speech", "--disable", "braille", "--disable", "main-window",
-                     "--disable", "splash-window", "--user-prefs", os.path.join(home, "orca"),
-                     "--debug-file", "/dev/stdout"],
-                    stdout=terminal, stderr=subprocess.DEVNULL)
-    wait_for("Orca to start", lambda: "ORCA: Starting registry" in log(), 60)
+    start_window_manager(processes, home)
+    orca = Orca(processes, home)
+
+    def alt(letter):
+        """Alt+letter as a user types it: Qt holds each key until Orca has seen it, so
+        the letter follows once Orca has heard Alt go down."""
+        mark = orca.mark()
+        subprocess.run(["xdotool", "keydown", "Alt_L"], check=True)
+        orca.wait_heard("Alt", mark, "left alt ")
+        subprocess.run(["xdotool", "key", letter], check=True)
+        subprocess.run(["xdotool", "keyup", "Alt_L"], check=True)
+
+    def step(what, action, *heard, never=()):
+        """Does the action and waits until the user has heard each utterance; none of
+        never may be among what was said."""
+        mark = orca.mark()
+        action()
+        said = orca.wait_heard(what, mark, *heard)
+        for unwanted in never:
+            checks.check("%s: heard %r in %s" % (what, unwanted, said), not any(unwanted in s for s in said))
+        return said
+
+    mark = orca.mark()
     clock = processes.start([PROGRAM])
-    window = wait_for("the clock's window", lambda: subprocess.run(
-        ["xdotool", "search", "--name", "^Kestaler Uhr$"], capture_output=True, text=True).stdout.split(), 20)[0]
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-    wait_for("Orca to announce the window", lambda: "Kestaler Uhr frame." in spoken(), 20)
-
+    subprocess.run(["xdotool", "windowfocus", "--sync", clock_window()], check=True)
+    orca.wait_heard("the window at start", mark, "Kestaler Uhr frame.", "0:00 Uhr.")
     application = find_application("pKestaluhr", clock)
-    press(find(application, "menu item", "Beispiele eingeben"))
-    key("Tab")
-    wait_for("the focus in the hour entry", lambda: "locusOfFocus: [text | Stunde]" in log())
-    key("3", "0", "Tab")
-    wait_for("the focus in the minute entry", lambda: "locusOfFocus: [text | Minute]" in log())
-    key("1", "5", "Tab")
-    wait_for("the focus on the button", lambda: "locusOfFocus: [push button | Zeit anzeigen]" in log())
-    before = len(log())
-    key("space")
-    said = wait_for("Orca to speak the result",
-                    lambda: [s for s in spoken(before) if "Die Stundenzahl ist falsch" in s])
-    print("after the button Orca said:", said)
-    if not any("20:15 Uhr" in s for s in said):
-        fail("the time shown was not spoken with the message: %s" % said)
 
-    # The live clock: ticks change the lamps and the face, and Orca says nothing.
-    before = len(log())
-    press(find(application, "menu item", "aktuelle Zeit"))
-    wait_for("Orca to follow the focus to the window", lambda: "Kestaler Uhr frame." in spoken(before))
-    changes = re.findall(r"Changing locusOfFocus from .* to \[([^]]*)\]", log()[before:])
-    if changes[-1:] != ["frame | Kestaler Uhr"] or "push button | Zeit anzeigen" in changes:
-        fail("Orca's focus went %s after the input row was hidden" % changes)
-    # The first tick renames every lamp that changed since the example; then one
-    # lamp a second, the seconds lamp, unless a minute begins.
-    time.sleep(1.5)
-    start = len(log())
-    time.sleep(3.0)
-    quiet = log()[start:]
-    names = re.findall(r"EVENT MANAGER: object:property-change:accessible-name for \[(\w+) \| ([^]]*)\]", quiet)
-    print("in 3 s of live clock Orca saw the name events %s and said %s" % (names, spoken(start)))
-    if spoken(start):
-        fail("the live clock made Orca speak: %s" % spoken(start))
-    if not 2 <= len(names) <= 4 and not any(role == "panel" for role, _ in names):
-        fail("not one name event a second from the live clock: %s" % names)
-    clock.terminate()
-    clock.wait(5)
+    # The example mode: the focus lands in the hour entry, and the prompt is heard with it.
+    step("Alt+B lands in the hour entry", lambda: alt("b"),
+         "Stunde text.", "Bitte die Stunden und Minuten angeben, 0:00 Uhr.")
+    step("typing 13, Tab", lambda: (type_text("13"), keys("Tab")), "1 ", "3 ", "Minute text.")
+    step("typing 17, Tab", lambda: (type_text("17"), keys("Tab")), "1 ", "7 ", "Zeit anzeigen push button.")
+    step("Enter on the button says the time shown", lambda: keys("Return"), "notification 13:17 Uhr.")
+
+    # Back to the hour entry; Up steps as "+" does, and each step says its time alone.
+    step("back to the hour entry", lambda: keys("shift+Tab", "shift+Tab"), "Stunde text.")
+    step("Up three times", lambda: keys("Up", "Up", "Up"),
+         "notification 14:17 Uhr.", "notification 15:17 Uhr.", "notification 16:17 Uhr.")
+    step("where-am-I in the hour entry", lambda: keys("KP_Enter"), "Stunde text.", "16.", "16:17 Uhr.")
+
+    # A complaint is heard when the button raised it, and not after a step.
+    step("hour 30 and the button", lambda: (keys("ctrl+a"), type_text("30"), keys("Tab", "Tab", "Return")),
+         "notification Die Stundenzahl ist falsch, 20:17 Uhr.")
+    step("a step after the complaint", lambda: keys("shift+Tab", "shift+Tab", "Up"),
+         "Stunde text.", "notification 0:17 Uhr.", never=["notification Die Stundenzahl"])
+
+    # The error box is heard in full; a Press behind it does nothing and opens no box.
+    step("abc and the button", lambda: (keys("ctrl+a"), type_text("abc"), keys("Tab", "Tab", "Return")),
+         "alert pkestaluhr.", "'abc' ist kein gültiger Integerwert.", "OK push button.")
+    mark = orca.mark()
+    press(find(application, "push button", "Stunde eins mehr"))
+    press(find(application, "push button", "Zeit anzeigen"))
+    time.sleep(1.0)  # the button's Press clicks after 100 ms; nothing may follow it
+    checks.expect("what a Press behind the error box made Orca say", orca.spoken(mark), [])
+    hours = find(application, "text", "Stunde")
+    checks.expect("the hour entry after a Press behind the box", hours.queryText().getText(0, -1), "abc")
+    step("OK closes the box; the focus is back on the button", lambda: keys("Return"),
+         "Zeit anzeigen push button.", never=["alert"])
+
+    # The simulation: the focus goes to the window, which tells the time; then silence.
+    step("Alt+S puts the focus on the window", lambda: alt("s"), "Kestaler Uhr frame.")
+    mark = orca.mark()
+    keys("KP_Enter")
+    wait_for("where-am-I in the simulation to tell the time", lambda: any(
+        s.startswith("Kestaler Uhr frame ") and s.endswith(" Uhr.") for s in orca.spoken(mark)), 30)
+    mark = orca.mark()
+    time.sleep(2.0)
+    checks.expect("what the running simulation made Orca say", orca.spoken(mark), [])
+
+    # The live clock says its first time once, never the simulation's last one.
+    mark = orca.mark()
+    alt("a")
+    said = wait_for("Orca to say the live time", lambda: [
+        s for s in orca.spoken(mark) if s.startswith("notification ")], 30)
+    checks.check("Alt+A said %s, not the live time %s" % (said, live_times()),
+                 len(said) == 1 and said[0][len("notification "):-1] in live_times())
+    time.sleep(2.5)
+    checks.expect("what Alt+A and the live clock made Orca say", [
+        s for s in orca.spoken(mark) if s not in ("left alt ", "Kestaler Uhr frame.")], said)
+    mark = orca.mark()
+    keys("KP_Enter")
+    heard = wait_for("where-am-I in the live clock", lambda: [
+        s for s in orca.spoken(mark) if s.startswith("Kestaler Uhr frame ")], 30)
+    checks.check("where-am-I in the live clock said %s, not the live time %s" % (heard, live_times()),
+                 heard[0][len("Kestaler Uhr frame "):-1] in live_times())
+
+    # Back to the examples: flat review finds the input row shown again, every control
+    # of it showing and visible in what Orca was told.
+    step("Alt+B from the live clock", lambda: alt("b"), "Stunde text.")
+    mark = orca.mark()
+    step("flat review", lambda: keys("KP_Subtract"), "Entering flat review.")
+    hidden = re.findall(r"INFO: \[([^]]*)\] is not showing and visible", orca.log()[mark:])
+    checks.expect("controls flat review took for hidden", [h for h in hidden if not h.startswith("notification")], [])
+    mark = orca.mark()
+    keys("KP_Up")
+    line = wait_for("flat review to read the current line", lambda: [
+        s for s in orca.spoken(mark) if "Stunde eins mehr" in s], 30)
+    checks.check("the row's line in flat review lacks a control: %s" % line,
+                 all(name in line[0] for name in ("Stunde eins mehr", "abc", "Zeit anzeigen")))
+    step("leaving flat review", lambda: keys("KP_Subtract"), "Leaving flat review.")
+
+    alt("p")
+    try:
+        checks.expect("the exit code after Alt+P", clock.wait(20), 0)
+    except subprocess.TimeoutExpired:
+        fail("Alt+P did not end the program")
 finally:
     processes.stop()
-print("PASS")
+checks.finish()

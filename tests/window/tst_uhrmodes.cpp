@@ -467,14 +467,14 @@ void TestUhrModes::accessKeysAndTabOrder()
 {
     QTest::keyClick(uhr.get(), Qt::Key_B, Qt::AltModifier);
     verifyMode(Mode::Example);
-    QCOMPARE(QApplication::focusWidget(), nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), edit("EdH")); // the row's first tab stop
 
     QStringList order;
-    for (int i = 0; i < 4; ++i) {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : uhr.get(), Qt::Key_Tab);
-        order.append(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(order, QStringList({"EdH", "EdM", "BtAufforderung", "EdH"}));
+    QCOMPARE(order, QStringList({"EdM", "BtAufforderung", "EdH"}));
 
     QTest::keyClicks(edit("EdH"), "13");
     QTest::keyClick(edit("EdH"), Qt::Key_Tab);

@@ -4,16 +4,14 @@
 
 #include <QMetaObject>
 
-namespace fw {
-
-PanelButtonAccessible::PanelButtonAccessible(PanelButton *panel)
+PanelButtonAccessible::PanelButtonAccessible(fw::PanelButton *panel)
     : QAccessibleWidget(panel, QAccessible::Button)
 {
 }
 
-PanelButton *PanelButtonAccessible::panel() const
+fw::PanelButton *PanelButtonAccessible::panel() const
 {
-    return static_cast<PanelButton *>(widget());
+    return static_cast<fw::PanelButton *>(widget());
 }
 
 QString PanelButtonAccessible::text(QAccessible::Text kind) const
@@ -35,14 +33,12 @@ QStringList PanelButtonAccessible::actionNames() const
 void PanelButtonAccessible::doAction(const QString &actionName)
 {
     if (actionName == pressAction())
-        QMetaObject::invokeMethod(panel(), &PanelButton::click, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(panel(), &fw::PanelButton::click, Qt::QueuedConnection);
 }
 
 QAccessibleInterface *panelButtonAccessibleFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1StringView(PanelButton::staticMetaObject.className()))
-        return new PanelButtonAccessible(static_cast<PanelButton *>(object));
+    if (className == QLatin1StringView(fw::PanelButton::staticMetaObject.className()))
+        return new PanelButtonAccessible(static_cast<fw::PanelButton *>(object));
     return nullptr;
 }
-
-} // namespace fw

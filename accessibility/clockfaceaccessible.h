@@ -2,13 +2,7 @@
 
 #include "widgetlessaccessible.h"
 
-#include <QAccessibleWidget>
-
 class TUhr;
-
-namespace fw {
-class Shape;
-}
 
 // The clock face as one object for assistive technology: named by the time it
 // shows ("13:17 Uhr"), with the 24 lamps as its children in the order a person
@@ -26,19 +20,6 @@ public:
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
-
-private:
-    TUhr *m_uhr;
-};
-
-// A lamp keeps its own name and state; its parent is the face, not the form's
-// client area that holds it on screen.
-class LampAccessible : public QAccessibleWidget
-{
-public:
-    LampAccessible(fw::Shape *lamp, TUhr *uhr);
-
-    QAccessibleInterface *parent() const override;
 
 private:
     TUhr *m_uhr;

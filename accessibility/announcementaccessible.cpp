@@ -2,13 +2,10 @@
 
 #include <QWidget>
 
-void AnnouncementAccessible::announce(const QString &text)
+AnnouncementAccessible::AnnouncementAccessible(QWidget *window, const QString &text)
+    : WidgetlessAccessible(window)
+    , m_text(text)
 {
-    m_text = text;
-    QAccessibleEvent named(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
 }
 
 QString AnnouncementAccessible::text(QAccessible::Text kind) const

@@ -1,7 +1,10 @@
 #include "clockfaceaccessible.h"
 
+#include "accessibletext.h"
+#include "facereading.h"
 #include "uhr.h"
-#include "uhraccessible.h"
+
+#include <algorithm>
 
 ClockFaceAccessible::ClockFaceAccessible(TUhr *uhr)
     : WidgetlessAccessible(uhr)
@@ -25,18 +28,13 @@ int ClockFaceAccessible::childCount() const
 int ClockFaceAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
     const auto lampen = m_uhr->Lampen();
-    for (std::size_t i = 0; i < lampen.size(); ++i) {
-        if (child && child->object() == lampen[i])
-            return int(i);
-    }
-    return -1;
+    const auto found = std::find(lampen.begin(), lampen.end(), child ? child->object() : nullptr);
+    return found == lampen.end() ? -1 : int(found - lampen.begin());
 }
 
-// The face's name is the time it shows, which the window also keeps as its
-// description: one source, so the two never disagree.
 QString ClockFaceAccessible::text(QAccessible::Text kind) const
 {
-    return kind == QAccessible::Name ? m_uhr->accessibleDescription() : QString();
+    return kind == QAccessible::Name ? timeAccessibleDescription(timeOnFace(*m_uhr)) : QString();
 }
 
 QRect ClockFaceAccessible::rect() const
@@ -58,15 +56,4 @@ QAccessible::State ClockFaceAccessible::state() const
     state.invisible = !m_uhr->isVisible();
     state.readOnly = true;
     return state;
-}
-
-LampAccessible::LampAccessible(fw::Shape *lamp, TUhr *uhr)
-    : QAccessibleWidget(lamp, QAccessible::Graphic)
-    , m_uhr(uhr)
-{
-}
-
-QAccessibleInterface *LampAccessible::parent() const
-{
-    return clockFaceAccessible(m_uhr);
 }

@@ -3,8 +3,8 @@
 #include <QAccessibleWidget>
 
 namespace fw {
-
 class PanelButton;
+}
 
 // What assistive technology sees of a panel button: a push button with a "Press"
 // action, named by its accessible name (its caption if it has none). Pressing it
@@ -12,17 +12,15 @@ class PanelButton;
 class PanelButtonAccessible : public QAccessibleWidget
 {
 public:
-    explicit PanelButtonAccessible(PanelButton *panel);
+    explicit PanelButtonAccessible(fw::PanelButton *panel);
 
     QString text(QAccessible::Text kind) const override;
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
 
 private:
-    PanelButton *panel() const;
+    fw::PanelButton *panel() const;
 };
 
-// For QAccessible::installFactory: the interface above for every PanelButton.
+// For QAccessible::installFactory: the interface above for every panel button.
 QAccessibleInterface *panelButtonAccessibleFactory(const QString &className, QObject *object);
-
-} // namespace fw

@@ -1,0 +1,40 @@
+#include "inputrowaccessible.h"
+
+#include "formcontrols.h"
+#include "uhr.h"
+
+InputRowAccessible::InputRowAccessible(QWidget *client, TUhr *uhr)
+    : QAccessibleWidget(client, QAccessible::Client)
+    , m_uhr(uhr)
+{
+}
+
+QAccessibleInterface *InputRowAccessible::parent() const
+{
+    return QAccessible::queryAccessibleInterface(m_uhr);
+}
+
+QList<QWidget *> InputRowAccessible::controls() const
+{
+    QList<QWidget *> controls;
+    for (const QString &name : formcontrols::inputRow) {
+        if (auto *control = widget()->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly))
+            controls << control;
+    }
+    return controls;
+}
+
+QAccessibleInterface *InputRowAccessible::child(int index) const
+{
+    return QAccessible::queryAccessibleInterface(controls().value(index));
+}
+
+int InputRowAccessible::childCount() const
+{
+    return int(controls().size());
+}
+
+int InputRowAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    return child ? int(controls().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+
+class QLineEdit;
+
+namespace fw {
+
+class PanelButton;
+
+// Up and Down (the arrow keys, not the keypad's) in an entry click the panels that step
+// its value, so that what the mouse does with the panels the keyboard does too; the
+// panels themselves never take the focus. Lives as long as the entry.
+class StepKeys : public QObject
+{
+    Q_OBJECT
+
+public:
+    StepKeys(QLineEdit *entry, PanelButton *up, PanelButton *down);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    PanelButton *m_up;
+    PanelButton *m_down;
+};
+
+} // namespace fw

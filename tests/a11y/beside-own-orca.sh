@@ -1,0 +1,24 @@
+#!/bin/sh
+# Runs a command in a process namespace of its own, beside a screen reader that the
+# user may be running: Orca refuses to start while another Orca of the same user runs
+# (it looks for one by name), and the user's own must never be stopped or replaced.
+# A stand-in named orca runs out here for the whole run, so that every run shows that
+# the command does not see it. Not root: a user namespace makes the namespaces.
+# Usage: beside-own-orca.sh COMMAND...
+set -eu
+standin_dir=$(mktemp -d)
+cp "$(command -v sleep)" "$standin_dir/orca"
+"$standin_dir/orca" 3600 &
+standin=$!
+trap 'kill $standin 2>/dev/null; rm -rf "$standin_dir"' EXIT
+pgrep -u "$(id -u)" -x orca >/dev/null || { echo "the stand-in for the user's Orca did not start" >&2; exit 1; }
+
+user=
+[ "$(id -u)" -eq 0 ] || user="--user --map-root-user"
+status=0
+# The command is not the namespace's first process, which would ignore the signal
+# that Xvfb sends xvfb-run when it is ready.
+# shellcheck disable=SC2086
+unshare $user --pid --fork --mount-proc --kill-child sh -c '"$@" & wait $!' sh "$@" || status=$?
+kill -0 $standin 2>/dev/null || { echo "the user's Orca (its stand-in) did not survive the test" >&2; exit 1; }
+exit $status

@@ -1,0 +1,88 @@
+#include "panelbutton.h"
+#include "panelbuttonaccessible.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestPanelButtonAccessible : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void accessibleButton();
+    void pressAction_data();
+    void pressAction();
+};
+
+void TestPanelButtonAccessible::initTestCase()
+{
+    QAccessible::installFactory(panelButtonAccessibleFactory);
+}
+
+// Assistive technology sees a push button with one action, named by its accessible
+// name, or by its caption when it has none.
+void TestPanelButtonAccessible::accessibleButton()
+{
+    fw::PanelButton panel;
+    panel.setText(QStringLiteral("+"));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&panel);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::Button);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("+"));
+    QVERIFY(face->actionInterface());
+    QCOMPARE(face->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    QVERIFY(!face->state().focusable);
+    panel.setAccessibleName(QStringLiteral("Stunde eins mehr"));
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Stunde eins mehr"));
+}
+
+void TestPanelButtonAccessible::pressAction_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("clicks");
+
+    const QString press = QAccessibleActionInterface::pressAction();
+    QTest::newRow("visible and enabled") << true << true << press << 1;
+    QTest::newRow("disabled") << false << true << press << 0;
+    QTest::newRow("hidden") << true << false << press << 0;
+    QTest::newRow("another action") << true << true << QAccessibleActionInterface::setFocusAction() << 0;
+}
+
+// Press clicks the panel as the mouse would, once the event loop delivers it, and
+// leaves the keyboard focus where it was.
+void TestPanelButtonAccessible::pressAction()
+{
+    QFETCH(bool, enabled);
+    QFETCH(bool, visible);
+    QFETCH(QString, action);
+
+    QWidget window;
+    window.resize(100, 60);
+    QLineEdit entry(&window);
+    entry.setGeometry(40, 10, 40, 20);
+    fw::PanelButton panel(&window);
+    panel.setGeometry(10, 10, 17, 17);
+    panel.setEnabled(enabled);
+    panel.setVisible(visible);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    entry.setFocus();
+    QSignalSpy clicked(&panel, &fw::PanelButton::clicked);
+
+    QAccessible::queryAccessibleInterface(&panel)->actionInterface()->doAction(action);
+    QCOMPARE(clicked.count(), 0); // not yet: the caller gets its answer first
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+
+    QTEST(int(clicked.count()), "clicks");
+    QCOMPARE(QApplication::focusWidget(), &entry);
+}
+
+QTEST_MAIN(TestPanelButtonAccessible)
+#include "tst_panelbuttonaccessible.moc"

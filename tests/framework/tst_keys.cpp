@@ -1,0 +1,121 @@
+#include "button.h"
+#include "panelbutton.h"
+#include "stepkeys.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+// The keys that press a button and step an entry: each key that presses or steps, and
+// its keypad twin and the same key with a modifier, which do neither.
+class TestKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void buttonKeys_data();
+    void buttonKeys();
+    void stepKeys_data();
+    void stepKeys();
+    void stepKeysLeaveTypingAlone();
+};
+
+void TestKeys::buttonKeys_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers() << 1;
+    // The keypad is a screen reader's: its Enter is where-am-I.
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0;
+    QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("Shift+Return") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0;
+    QTest::newRow("Ctrl+Return") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+    QTest::newRow("Escape") << Qt::Key_Escape << Qt::KeyboardModifiers() << 0;
+}
+
+void TestKeys::buttonKeys()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    QWidget window;
+    fw::Button button(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    button.setFocus();
+    QSignalSpy clicked(&button, &QPushButton::clicked);
+
+    QTest::keyClick(&button, key, modifiers);
+
+    QTEST(int(clicked.count()), "clicks");
+    QVERIFY(!button.isDefault() && !button.autoDefault()); // Enter works without either
+}
+
+void TestKeys::stepKeys_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("ups");
+    QTest::addColumn<int>("downs");
+
+    QTest::newRow("Up") << Qt::Key_Up << Qt::KeyboardModifiers() << 1 << 0;
+    QTest::newRow("Down") << Qt::Key_Down << Qt::KeyboardModifiers() << 0 << 1;
+    // The keypad is a screen reader's: with it, it reviews the window.
+    QTest::newRow("keypad Up") << Qt::Key_Up << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0 << 0;
+    QTest::newRow("keypad Down") << Qt::Key_Down << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0 << 0;
+    QTest::newRow("Shift+Up") << Qt::Key_Up << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0 << 0;
+    QTest::newRow("Ctrl+Down") << Qt::Key_Down << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << 0;
+    QTest::newRow("Alt+Up") << Qt::Key_Up << Qt::KeyboardModifiers(Qt::AltModifier) << 0 << 0;
+    QTest::newRow("Page Up") << Qt::Key_PageUp << Qt::KeyboardModifiers() << 0 << 0;
+    QTest::newRow("Page Down") << Qt::Key_PageDown << Qt::KeyboardModifiers() << 0 << 0;
+    QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers() << 0 << 0;
+}
+
+void TestKeys::stepKeys()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    QWidget window;
+    QLineEdit entry(&window);
+    fw::PanelButton up(&window), down(&window);
+    new fw::StepKeys(&entry, &up, &down);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    entry.setFocus();
+    QSignalSpy upClicks(&up, &fw::PanelButton::clicked);
+    QSignalSpy downClicks(&down, &fw::PanelButton::clicked);
+
+    QTest::keyClick(&entry, key, modifiers);
+
+    QTEST(int(upClicks.count()), "ups");
+    QTEST(int(downClicks.count()), "downs");
+    QCOMPARE(QApplication::focusWidget(), &entry); // the panels never take it
+}
+
+// Typing, and the keys that move in the text, do what they always did.
+void TestKeys::stepKeysLeaveTypingAlone()
+{
+    QWidget window;
+    QLineEdit entry(&window);
+    fw::PanelButton up(&window), down(&window);
+    new fw::StepKeys(&entry, &up, &down);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    entry.setFocus();
+    QSignalSpy upClicks(&up, &fw::PanelButton::clicked);
+
+    QTest::keyClicks(&entry, QStringLiteral("123"));
+    QTest::keyClick(&entry, Qt::Key_Left);
+    QTest::keyClick(&entry, Qt::Key_Backspace);
+    QTest::keyClick(&entry, Qt::Key_Home);
+    QTest::keyClick(&entry, Qt::Key_Delete);
+
+    QCOMPARE(entry.text(), QStringLiteral("3"));
+    QCOMPARE(upClicks.count(), 0);
+}
+
+QTEST_MAIN(TestKeys)
+#include "tst_keys.moc"
