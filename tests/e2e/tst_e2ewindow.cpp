@@ -54,7 +54,7 @@ void TestE2EWindow::opensWithTwentyFourSilverLamps()
 
     // The window carries its 32x32 icon, and larger ones for title bars at higher scales.
     const QString icon = runTool(QStringLiteral("xprop"), {"-id", program.window(), "_NET_WM_ICON"});
-    for (const QString size : {QStringLiteral("Icon (32 x 32)"), QStringLiteral("Icon (64 x 64)"), QStringLiteral("Icon (128 x 128)")})
+    for (const QString &size : {QStringLiteral("Icon (32 x 32)"), QStringLiteral("Icon (64 x 64)"), QStringLiteral("Icon (128 x 128)")})
         QVERIFY2(icon.contains(size), qPrintable(size));
 
     const QImage image = program.shot();
