@@ -40,8 +40,7 @@ TUhr::TUhr(QWidget *parent)
     Q_INIT_RESOURCE(kestaluhr); // the window's icon, from a static library
     fw::becomeMainWindow(this); // the first window, and the one error boxes belong to
     installUhrAccessibility();
-    setupUi(this);
-    fw::applyFormFonts(this);
+    fw::setUpWithFormFonts(this, [this] { setupUi(this); });
     SystemzeitNehmer->setObjectName(QStringLiteral("SystemzeitNehmer"));
     TiSim->setObjectName(QStringLiteral("TiSim"));
     for (std::size_t i = 0; i < lampCount; ++i) {

@@ -19,6 +19,7 @@ class TestUhrForm : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { desktopFont = QGuiApplication::font(); }
     void window();
     void holdsAllComponents();
     void lamps_data();
@@ -34,6 +35,9 @@ private slots:
     void scrollBarsReachTheRest();
     void scrollRangeFollowsTheInputRow();
     void programmBeendenClosesTheWindow();
+
+private:
+    QFont desktopFont;
 };
 
 void TestUhrForm::window()
@@ -46,6 +50,7 @@ void TestUhrForm::window()
     QCOMPARE(uhr->font().pixelSize(), 11);
     QCOMPARE(uhr->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(QFontInfo(uhr->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QGuiApplication::font(), desktopFont); // the error box and context menus keep it
     QVERIFY(uhr->windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(uhr->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(uhr->windowState(), Qt::WindowNoState);
