@@ -20,13 +20,14 @@ build: setup
 	cmake --build build
 
 # The display first, so that a machine without one hears it at once; then only what
-# the program needs, and only the program is built.
+# the program needs, and only the program is built, in a folder of its own where its
+# libraries are compiled a library at a time.
 run:
 	@sh scripts/display-check.sh
 	@sh scripts/setup.sh run
-	$(configure)
-	cmake --build build --target pKestaluhr
-	./build/pKestaluhr
+	cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKESTALUHR_UNITY_BUILD=ON
+	cmake --build build-run --target pKestaluhr
+	./build-run/pKestaluhr
 
 # The whole suite, the Debian package's check among it, then again with
 # AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -92,4 +93,4 @@ sbuild-check:
 	sh scripts/sbuild-check.sh
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-run

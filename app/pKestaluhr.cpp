@@ -12,10 +12,11 @@ int main(int, char *argv[])
     char fallbackName[] = "pKestaluhr";
     char *toolkitArgv[] = {argv[0] ? argv[0] : fallbackName, nullptr};
     int toolkitArgc = 1;
-    fw::DesktopRequired desktop;
+    const QString programName = QStringLiteral("Kestaler Uhr");
+    fw::DesktopRequired desktop(programName);
     QApplication application(toolkitArgc, toolkitArgv);
     desktop.connected();
-    fw::requireColourDisplay();
+    fw::requireColourDisplay(programName);
     fw::loadGermanToolkitTexts(application);
     // Docks match the window to its desktop entry by this name (the Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral(KESTALUHR_DESKTOP_ID));

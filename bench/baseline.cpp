@@ -1,6 +1,7 @@
 // The floor of what Qt costs for a window like the clock's: a main window with a
 // bar of four commands, 24 plain coloured widgets in a scroll area at the lamps'
-// places, and a 200 ms timer that recolours one of them. Kept deliberately plain.
+// places, and a timer that recolours one of them every 200 ms (BASELINE_INTERVAL_MS
+// sets another period, BASELINE_TIMER=off none). Kept deliberately plain.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -41,7 +42,7 @@ int main(int argc, char *argv[])
         lamps[tick++ % 24]->setPalette(QPalette(lit ? QColor(Qt::yellow) : QColor(192, 192, 192)));
     });
     if (qEnvironmentVariable("BASELINE_TIMER") != "off")
-        timer.start(200);
+        timer.start(qEnvironmentVariableIsSet("BASELINE_INTERVAL_MS") ? qEnvironmentVariableIntValue("BASELINE_INTERVAL_MS") : 200);
     window.show();
     return app.exec();
 }

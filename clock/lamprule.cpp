@@ -10,26 +10,32 @@ LampColour litIf(bool lit, LampColour on = clYellow)
     return lit ? on : clSilver;
 }
 
+// Lamp k of its row (k from 1) is lit by a count of k or more, or for the rows of
+// five by a value of 5·k or more.
+LampColour colourOf(LampPlace place, std::int32_t stunde, std::int32_t minute, std::int32_t sekunde)
+{
+    const int k = place.position;
+    switch (place.row) {
+    case LampRow::Seconds:
+        return litIf(sekunde % 2 == 0);
+    case LampRow::FiveHours:
+        return litIf(stunde / (5 * k) > 0);
+    case LampRow::OneHour:
+        return litIf(stunde % 5 >= k);
+    case LampRow::FiveMinutes:
+        return litIf(minute / (5 * k) > 0, k % 3 == 0 ? clRed : clYellow); // 15, 30 and 45 minutes are red
+    case LampRow::OneMinute:
+        break;
+    }
+    return litIf(minute % 5 >= k);
+}
+
 } // namespace
 
 LampColours lampColours(std::int32_t stunde, std::int32_t minute, std::int32_t sekunde)
 {
     LampColours colours{};
-    std::size_t next = 0;
-
-    colours[next++] = litIf(sekunde % 2 == 0);
-
-    for (int k = 1; k <= 4; ++k)
-        colours[next++] = litIf(stunde / (5 * k) > 0);
-    for (int k = 1; k <= 4; ++k)
-        colours[next++] = litIf(stunde % 5 >= k);
-
-    for (int k = 1; k <= 11; ++k) {
-        const bool quarter = k % 3 == 0; // 15, 30 and 45 minutes are red
-        colours[next++] = litIf(minute / (5 * k) > 0, quarter ? clRed : clYellow);
-    }
-    for (int k = 1; k <= 4; ++k)
-        colours[next++] = litIf(minute % 5 >= k);
-
+    for (std::size_t i = 0; i < lampCount; ++i)
+        colours[i] = colourOf(lampPlaces[i], stunde, minute, sekunde);
     return colours;
 }

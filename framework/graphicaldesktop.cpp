@@ -2,7 +2,9 @@
 
 #include <QGuiApplication>
 #include <QList>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +20,7 @@ struct HeldMessage {
 
 QtMessageHandler previousHandler = nullptr;
 QList<HeldMessage> heldMessages;
+QString theProgramName;
 
 [[noreturn]] void endWith(const QString &line)
 {
@@ -29,26 +32,52 @@ QList<HeldMessage> heldMessages;
 void holdOrEnd(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg)
-        endWith(QStringLiteral("Kestaler Uhr braucht eine grafische Oberfläche und findet keine: %1.")
-                    .arg(triedDisplay()));
+        endWith(QStringLiteral("%1 braucht eine grafische Oberfläche und findet keine: %2.")
+                    .arg(theProgramName, triedDisplay()));
     heldMessages.append({type, QByteArray(context.category ? context.category : ""), text});
 }
 
-QLatin1String displayVariable()
+// The platforms the toolkit tried and could not start, in the order it tried them,
+// as its own messages name them. Which it tries depends on more than QT_QPA_PLATFORM:
+// a Wayland session makes it try Wayland first and X11 after.
+QStringList failedPlatforms()
 {
-    return QLatin1String(qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("wayland")) ? "WAYLAND_DISPLAY"
-                                                                                                        : "DISPLAY");
+    static const QRegularExpression notLoaded(QStringLiteral("Could not load the Qt platform plugin \"([^\"]+)\""));
+    QStringList platforms;
+    for (const HeldMessage &message : std::as_const(heldMessages))
+        if (const QRegularExpressionMatch match = notLoaded.match(message.text); match.hasMatch())
+            platforms.append(match.captured(1));
+    if (platforms.isEmpty()) { // it said nothing of them: the one asked for, else its default
+        const QString asked = qEnvironmentVariable("QT_QPA_PLATFORM").section(u';', 0, 0);
+        platforms.append(asked.isEmpty() ? QStringLiteral("xcb") : asked);
+    }
+    return platforms;
 }
 
 QString displayName()
 {
-    return displayVariable() + u'=' + qEnvironmentVariable(displayVariable().data());
+    return QStringLiteral("DISPLAY=") + qEnvironmentVariable("DISPLAY");
+}
+
+// Why one platform found no display, in words for the user.
+QString whyNot(const QString &platform)
+{
+    const bool wayland = platform.startsWith(QLatin1String("wayland"));
+    if (!wayland && platform != QLatin1String("xcb"))
+        return QStringLiteral("die Plattform %1 lässt sich nicht starten").arg(platform);
+    const QString variable = wayland ? QStringLiteral("WAYLAND_DISPLAY") : QStringLiteral("DISPLAY");
+    if (!qEnvironmentVariableIsSet(qPrintable(variable)))
+        return QStringLiteral("%1 ist nicht gesetzt").arg(variable);
+    if (qEnvironmentVariableIsEmpty(qPrintable(variable)))
+        return QStringLiteral("%1 ist leer").arg(variable);
+    return QStringLiteral("die Anzeige %1=%2 lässt sich nicht öffnen").arg(variable, qEnvironmentVariable(qPrintable(variable)));
 }
 
 } // namespace
 
-DesktopRequired::DesktopRequired()
+DesktopRequired::DesktopRequired(const QString &programName)
 {
+    theProgramName = programName;
     previousHandler = qInstallMessageHandler(holdOrEnd);
 }
 
@@ -72,21 +101,20 @@ void DesktopRequired::connected()
 
 QString triedDisplay()
 {
-    const char *variable = displayVariable().data();
-    if (!qEnvironmentVariableIsSet(variable))
-        return QStringLiteral("%1 ist nicht gesetzt").arg(displayVariable());
-    if (qEnvironmentVariableIsEmpty(variable))
-        return QStringLiteral("%1 ist leer").arg(displayVariable());
-    return QStringLiteral("die Anzeige %1 lässt sich nicht öffnen").arg(displayName());
+    QStringList reasons;
+    for (const QString &platform : failedPlatforms())
+        if (const QString reason = whyNot(platform); !reasons.contains(reason))
+            reasons.append(reason);
+    return reasons.join(QStringLiteral("; "));
 }
 
-void requireColourDisplay()
+void requireColourDisplay(const QString &programName)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (QGuiApplication::platformName() == QLatin1String("xcb") && screen && screen->depth() < 16)
-        endWith(QStringLiteral("Kestaler Uhr braucht eine grafische Oberfläche mit mindestens 16 Bit Farbtiefe; "
-                               "die Anzeige %1 hat nur %2 Bit.")
-                    .arg(displayName())
+        endWith(QStringLiteral("%1 braucht eine grafische Oberfläche mit mindestens 16 Bit Farbtiefe; "
+                               "die Anzeige %2 hat nur %3 Bit.")
+                    .arg(programName, displayName())
                     .arg(screen->depth()));
 }
 

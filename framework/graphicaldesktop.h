@@ -5,14 +5,14 @@
 namespace fw {
 
 // While one lives, a fatal error of the toolkit (it found no display to connect to)
-// ends the process with exit status 1 and one German line on stderr that says which
-// display was tried, instead of an abort with a core dump and the toolkit's advice to
-// reinstall. The toolkit's other messages are held back until connected() (or the
-// end of its life) and passed on then.
+// ends the process with exit status 1 and one German line on stderr that names the
+// program and says which displays were tried, instead of an abort with a core dump and
+// the toolkit's advice to reinstall. The toolkit's other messages are held back until
+// connected() (or the end of its life) and passed on then.
 class DesktopRequired
 {
 public:
-    DesktopRequired();
+    explicit DesktopRequired(const QString &programName);
     ~DesktopRequired();
     void connected();
     DesktopRequired(const DesktopRequired &) = delete;
@@ -22,13 +22,14 @@ private:
     bool m_waiting = true;
 };
 
-// Why the toolkit found no display, in words for the user: the variable it reads
-// is unset or empty, or the display it names cannot be opened.
+// Why the toolkit found no display, in words for the user, for each platform it
+// tried: the variable it reads is unset or empty, or the display it names cannot be
+// opened.
 QString triedDisplay();
 
 // On a display of fewer than 16 bits per pixel the toolkit paints nothing (a black
-// window); there the process ends with status 1 and one line on stderr. Call once
-// the application object exists.
-void requireColourDisplay();
+// window); there the process ends with status 1 and one line on stderr that names the
+// program. Call once the application object exists.
+void requireColourDisplay(const QString &programName);
 
 } // namespace fw

@@ -44,10 +44,7 @@ void Shape::paintEvent(QPaintEvent *)
         painter.fillRect(rect().adjusted(1, 1, -1, -1), m_brushColor);
         return;
     }
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(m_brushColor);
-    // A 1-pixel pen around a rect of size w-1 x h-1 touches the widget's edge pixels.
-    painter.drawEllipse(QRect(0, 0, width() - 1, height() - 1));
+    painter.drawPixmap(0, 0, m_circles.picture(size(), devicePixelRatioF(), m_brushColor));
 }
 
 } // namespace fw

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "circlepictures.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -33,6 +35,7 @@ private:
 
     Kind m_kind = Rectangle;
     QColor m_brushColor = Qt::white;
+    CirclePictures m_circles;
 };
 
 } // namespace fw

@@ -1,6 +1,17 @@
 #include "localtime.h"
 
+namespace {
+
+LocalClock localClock = &QTime::currentTime;
+
+} // namespace
+
 QTime readLocalTime()
 {
-    return QTime::currentTime();
+    return localClock();
+}
+
+void readLocalTimeFrom(LocalClock clock)
+{
+    localClock = clock;
 }

@@ -2,5 +2,10 @@
 
 #include <QTime>
 
-// One reading of the computer's local time of day.
+// One reading of the local time of day, from the computer's clock.
 QTime readLocalTime();
+
+// Where readLocalTime() reads from from now on: a test shows any time it likes
+// through a clock of its own.
+using LocalClock = QTime (*)();
+void readLocalTimeFrom(LocalClock clock);

@@ -7,6 +7,7 @@
 #include "inputgate.h"
 #include "integerconversion.h"
 #include "lamprule.h"
+#include "lamptable.h"
 #include "localtime.h"
 #include "mainwindow.h"
 #include "outerframe.h"
@@ -37,15 +38,18 @@ TUhr::TUhr(QWidget *parent)
 {
     Q_INIT_RESOURCE(kestaluhr); // the window's icon, from a static library
     fw::becomeMainWindow(this); // the first window, and the one error boxes belong to
-    setupUi(this);
+    fw::setUpWithFormFonts(this, [this] { setupUi(this); });
     // The form's icon is the drawing, sharp at any size and scale; at 32 x 32, the size
     // it was drawn for pixel by pixel, the bitmap in its 16 colours is crisper still.
     QIcon icon = windowIcon();
     icon.addFile(QStringLiteral(":/kestaluhr.xpm"), QSize(32, 32));
     setWindowIcon(icon);
-    fw::applyFormFonts(this);
     SystemzeitNehmer->setObjectName(QStringLiteral("SystemzeitNehmer"));
     TiSim->setObjectName(QStringLiteral("TiSim"));
+    for (std::size_t i = 0; i < lampCount; ++i) {
+        const std::string_view name = lamps[i].name;
+        LampenInLeseordnung[i] = findChild<fw::Shape *>(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    }
     // The form's geometry is the outer one, frame and title bar included; setupUi
     // would make it the client area's and leave the position out.
     new fw::OuterFramePlacement(this, QRect(192, 107, 369, 398));
@@ -72,13 +76,7 @@ TUhr::TUhr(QWidget *parent)
 
 std::array<fw::Shape *, lampCount> TUhr::Lampen() const
 {
-    return {
-        ShSek,
-        ShH41, ShH42, ShH43, ShH44,
-        ShH11, ShH12, ShH13, ShH14,
-        ShM501, ShM502, ShM503, ShM504, ShM505, ShM506, ShM507, ShM508, ShM509, ShM510, ShM511,
-        ShM11, ShM12, ShM13, ShM14,
-    };
+    return LampenInLeseordnung;
 }
 
 void TUhr::ZeitAnzeigen()

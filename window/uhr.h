@@ -51,4 +51,5 @@ private:
 
     fw::Timer *SystemzeitNehmer;
     fw::Timer *TiSim;
+    std::array<fw::Shape *, lampCount> LampenInLeseordnung; // the form's lamps, by their names in lamptable.h
 };

@@ -4,7 +4,6 @@
 #include "clockaccessibility.h"
 #include "clockfaceaccessible.h"
 #include "clockstate.h"
-#include "fixedlocaltime.h"
 #include "formcontrols.h"
 #include "telling.h"
 #include "timer.h"
@@ -118,12 +117,8 @@ void TestUhrAccessibility::initTestCase()
 
 void TestUhrAccessibility::init()
 {
-    resetClockState();
-    fixedLocalTime = QTime(13, 17, 8);
-    uhr = std::make_unique<TUhr>();
-    attachAccessibility(*uhr);
-    uhr->show();
-    QVERIFY(QTest::qWaitForWindowActive(uhr.get()));
+    uhr = showClockWindow(QTime(13, 17, 8), [](TUhr &window) { attachAccessibility(window); });
+    QVERIFY(uhr);
     told.clear();
 }
 

@@ -1,5 +1,6 @@
 #include "lamppicture.h"
 #include "lamprule.h"
+#include "lamptable.h"
 
 #include <QTest>
 
@@ -57,17 +58,23 @@ void TestLampRule::picture()
 // normal ranges the lit lamps add up to the time.
 void TestLampRule::rowsLightFromTheLeftAndAddUp()
 {
-    struct Row { std::size_t first, count; };
-    const Row rows[] = {{1, 4}, {5, 4}, {9, 11}, {20, 4}};
-    const auto litRun = [](const LampColours &colours, Row row) {
-        std::size_t lit = 0;
-        while (lit < row.count && colours[row.first + lit] != clSilver)
-            ++lit;
-        for (std::size_t i = lit; i < row.count; ++i)
-            if (colours[row.first + i] != clSilver)
+    // The lit lamps of a row, counted from its left end; -1 if one stands right of a dark one.
+    const auto litRun = [](const LampColours &colours, LampRow row) {
+        int lit = 0;
+        bool dark = false;
+        for (std::size_t i = 0; i < lampCount; ++i) {
+            if (lamps[i].row != row)
+                continue;
+            if (colours[i] == clSilver)
+                dark = true;
+            else if (dark)
                 return -1;
-        return int(lit);
+            else
+                ++lit;
+        }
+        return lit;
     };
+    const LampRow rows[] = {LampRow::FiveHours, LampRow::OneHour, LampRow::FiveMinutes, LampRow::OneMinute};
 
     std::mt19937 random(20261215);
     std::uniform_int_distribution<std::int32_t> anyValue(std::numeric_limits<std::int32_t>::min(),

@@ -1,6 +1,6 @@
 #include "x11driver.h"
 
-#include "lamppicture.h"
+#include "face.h"
 
 #include <QTest>
 #include <QThread>
@@ -43,7 +43,7 @@ void TestE2ESession::aUsersSession()
     program.key(QStringLiteral("Tab"));
     program.type(QStringLiteral("17"));
     program.clickAt(showButton);
-    QTRY_COMPARE(lamps(), lampPicture(lampColours(13, 17, 0)));
+    QTRY_COMPARE(lamps(), face(13, 17, 0));
     if (qEnvironmentVariableIsSet("KESTALUHR_SCREENSHOT")) // make screenshot: the picture in the README
         QVERIFY(program.shot().save(qEnvironmentVariable("KESTALUHR_SCREENSHOT")));
 
@@ -51,20 +51,20 @@ void TestE2ESession::aUsersSession()
     typeInto(hourEntry, QStringLiteral("7"));
     program.key(QStringLiteral("Tab ctrl+a BackSpace 5 Return"));
     QTest::qWait(300);
-    QCOMPARE(lamps(), lampPicture(lampColours(13, 17, 0)));
+    QCOMPARE(lamps(), face(13, 17, 0));
     program.key(QStringLiteral("Tab space"));
-    QTRY_COMPARE(lamps(), lampPicture(lampColours(7, 5, 0)));
+    QTRY_COMPARE(lamps(), face(7, 5, 0));
 
     // A bad entry brings up the error box under the application's title; Enter closes it.
     typeInto(hourEntry, QStringLiteral("abc"));
     program.clickAt(showButton);
     QVERIFY(program.closeErrorBox());
-    QCOMPARE(lamps(), lampPicture(lampColours(7, 5, 0)));
+    QCOMPARE(lamps(), face(7, 5, 0));
     program.focus(); // without a window manager the focus went to the root window
 
     // The simulation counts from the example on, and hides the input row.
     program.key(QStringLiteral("alt+s"));
-    QTRY_VERIFY_WITH_TIMEOUT(lamps() != lampPicture(lampColours(7, 5, 0)), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(lamps() != face(7, 5, 0), 2000);
     const QImage counting = program.shot();
     QCOMPARE(counting.pixelColor(hourEntry + QPoint(0, program.clientTop())), counting.pixelColor(10, 300 + program.clientTop()));
     const QString first = lamps();
@@ -75,7 +75,7 @@ void TestE2ESession::aUsersSession()
     // Its last tick may lag the clock by up to one interval, and under load the first
     // tick may come late, so the picture is awaited and either minute accepted.
     program.key(QStringLiteral("alt+a"));
-    const auto minutesOf = [](QTime time) { return lampPicture(lampColours(time.hour(), time.minute(), 0)).mid(2); };
+    const auto minutesOf = [](QTime time) { return face(time.hour(), time.minute(), 0).mid(2); };
     QString live;
     const auto showsLocalTime = [&] {
         const QTime before = QTime::currentTime().addMSecs(-1500);

@@ -1,6 +1,6 @@
 #include "x11driver.h"
 
-#include "lamppicture.h"
+#include "face.h"
 
 #include <QTest>
 #include <QThread>
@@ -70,7 +70,7 @@ void TestE2ESoak::modesRunFlat()
         const QTime before = QTime::currentTime();
         const QString lamps = paintedLamps(program.shot(), program.clientTop());
         const QTime after = QTime::currentTime();
-        const auto showsTime = [&](QTime t) { return lamps.mid(2) == lampPicture(lampColours(t.hour(), t.minute(), 0)).mid(2); };
+        const auto showsTime = [&](QTime t) { return lamps.mid(2) == face(t.hour(), t.minute(), 0).mid(2); };
         ++samples;
         // A tick shows the second in which it read the clock, up to a second ago.
         good += simulation ? lamps != lampsBefore : showsTime(before.addMSecs(-1100)) || showsTime(after);

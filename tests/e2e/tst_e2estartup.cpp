@@ -35,16 +35,26 @@ QStringList onOwnXServer(int depth, const QStringList &command)
 void TestE2EStartup::withoutADesktop_data()
 {
     QTest::addColumn<QStringList>("command");
-    QTest::addColumn<QString>("display"); // DISPLAY as the program sees it; "-": unset
+    QTest::addColumn<QStringList>("environment"); // set after every display variable is removed
     QTest::addColumn<QString>("said");
 
     const QString noDesktop = QStringLiteral("Kestaler Uhr braucht eine grafische Oberfläche und findet keine: ");
-    QTest::newRow("no DISPLAY") << QStringList{program()} << "-" << noDesktop + "DISPLAY ist nicht gesetzt.";
-    QTest::newRow("empty DISPLAY") << QStringList{program()} << "" << noDesktop + "DISPLAY ist leer.";
-    QTest::newRow("DISPLAY with no server") << QStringList{program()} << ":4711"
+    const QStringList alone{program()};
+    QTest::newRow("no DISPLAY") << alone << QStringList{} << noDesktop + "DISPLAY ist nicht gesetzt.";
+    QTest::newRow("empty DISPLAY") << alone << QStringList{"DISPLAY="} << noDesktop + "DISPLAY ist leer.";
+    QTest::newRow("DISPLAY with no server") << alone << QStringList{"DISPLAY=:4711"}
                                             << noDesktop + "die Anzeige DISPLAY=:4711 lässt sich nicht öffnen.";
+    // Wayland, asked for or chosen by the toolkit itself in a Wayland session.
+    QTest::newRow("Wayland asked for, no WAYLAND_DISPLAY") << alone << QStringList{"QT_QPA_PLATFORM=wayland"}
+                                                           << noDesktop + "WAYLAND_DISPLAY ist nicht gesetzt.";
+    QTest::newRow("Wayland asked for, no compositor")
+        << alone << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=kestaluhr-tot"}
+        << noDesktop + "die Anzeige WAYLAND_DISPLAY=kestaluhr-tot lässt sich nicht öffnen.";
+    QTest::newRow("Wayland session, no compositor, no X server")
+        << alone << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=kestaluhr-tot"}
+        << noDesktop + "die Anzeige WAYLAND_DISPLAY=kestaluhr-tot lässt sich nicht öffnen; DISPLAY ist nicht gesetzt.";
     // xvfb-run sets DISPLAY to the number it picks.
-    QTest::newRow("8-bit display") << onOwnXServer(8, {program()}) << "*"
+    QTest::newRow("8-bit display") << onOwnXServer(8, {program()}) << QStringList{}
                                    << "Kestaler Uhr braucht eine grafische Oberfläche mit mindestens 16 Bit Farbtiefe; "
                                       "die Anzeige DISPLAY=:* hat nur 8 Bit.";
 }
@@ -52,20 +62,18 @@ void TestE2EStartup::withoutADesktop_data()
 void TestE2EStartup::withoutADesktop()
 {
     QFETCH(QStringList, command);
-    QFETCH(QString, display);
+    QFETCH(QStringList, environment);
     QFETCH(QString, said);
 
     QTemporaryDir workingDirectory; // where a core file would land
     QProcess process;
     process.setWorkingDirectory(workingDirectory.path());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    if (display == u"-")
-        environment.remove(QStringLiteral("DISPLAY"));
-    else if (display != u"*")
-        environment.insert(QStringLiteral("DISPLAY"), display);
-    process.setProcessEnvironment(environment);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        env.remove(QString::fromLatin1(variable));
+    for (const QString &pair : environment)
+        env.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+    process.setProcessEnvironment(env);
     process.start(command.first(), command.mid(1));
     QVERIFY(process.waitForFinished(30000));
 

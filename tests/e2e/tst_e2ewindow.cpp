@@ -1,5 +1,7 @@
 #include "x11driver.h"
 
+#include "face.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScreen>
@@ -8,7 +10,7 @@
 
 namespace {
 
-const QPoint hourEntry(60, 288), showButton(252, 284);
+const QPoint hourEntry(60, 288), minuteEntry(124, 288), showButton(252, 284);
 
 // The clock under openbox, in the example mode, with the hour entry focused.
 struct ExampleUnderOpenbox {
@@ -36,6 +38,7 @@ private slots:
     void opensWithTwentyFourSilverLamps();
     void altPEndsTheProgram();
     void closingThroughTheWindowManagerEndsTheProgram();
+    void entryContextMenuIsGerman();
     void errorBoxIsModalToTheClockWhileAnotherWindowIsActive();
     void errorBoxForALongPasteStaysOnTheScreen();
 };
@@ -93,6 +96,32 @@ void TestE2EWindow::closingThroughTheWindowManagerEndsTheProgram()
     Program program;
     QVERIFY(program.start());
     runTool(QStringLiteral("wmctrl"), {"-c", "Kestaler Uhr"});
+    QCOMPARE(program.exitCode(), 0);
+}
+
+// The toolkit's own texts are German, as the program's are, whatever the locale: in an
+// entry's context menu the A of "Ausschneiden" cuts, where the English menu has no
+// access key A at all. Hour 12 cut, the button finds the hour entry empty.
+void TestE2EWindow::entryContextMenuIsGerman()
+{
+    Program program({}, {"LANG=en_US.UTF-8", "LANGUAGE=en", "LC_ALL="});
+    QVERIFY(program.start());
+    program.focus();
+    program.key(QStringLiteral("alt+b"));
+    program.clickAt(minuteEntry);
+    program.type(QStringLiteral("5"));
+    program.clickAt(hourEntry);
+    program.type(QStringLiteral("12"));
+    program.key(QStringLiteral("ctrl+a"));
+
+    program.clickAt(hourEntry, 3);
+    QTRY_COMPARE(program.windowsShown(), 2);
+    program.key(QStringLiteral("a"));
+    QTRY_VERIFY2(program.windowsShown() == 1, "the key A left the menu open: no German \"Ausschneiden\" in it");
+    program.clickAt(showButton);
+    QTRY_COMPARE(paintedLamps(program.shot(), program.clientTop()), face(0, 5, 0));
+
+    program.key(QStringLiteral("alt+p"));
     QCOMPARE(program.exitCode(), 0);
 }
 

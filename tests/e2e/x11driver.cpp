@@ -188,13 +188,19 @@ void Program::type(const QString &text)
     runTool(QStringLiteral("xdotool"), {"type", "--delay", "30", text});
 }
 
-void Program::clickAt(QPoint client)
+void Program::clickAt(QPoint client, int button)
 {
     const QPoint at = client * m_scale + QPoint(0, clientTop());
     // No --sync: it waits for the pointer to move, forever when it is already there.
     // The server handles the move and the click in the order sent anyway.
     runTool(QStringLiteral("xdotool"), {"mousemove", "--window", m_window, QString::number(at.x()),
-                                        QString::number(at.y()), "click", "1"});
+                                        QString::number(at.y()), "click", QString::number(button)});
+}
+
+int Program::windowsShown()
+{
+    const QString ids = runTool(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--class", "^pKestaluhr$"});
+    return ids.isEmpty() ? 0 : int(ids.split(u'\n').size());
 }
 
 int Program::exitCode(int timeoutMs)

@@ -70,7 +70,8 @@ public:
     void focus();            // gives the window the keyboard, as a click on it would
     void key(const QString &keys);
     void type(const QString &text);
-    void clickAt(QPoint client); // a left click at a point of the client area
+    void clickAt(QPoint client, int button = 1); // a click (left unless told) at a point of the client area
+    int windowsShown();      // its windows on the screen: the main window, and any menu or box it opened
     int clientTop() const { return m_clientTop; }
     QImage shot() { return screenshot(m_window); }
     int exitCode(int timeoutMs = 10000); // waits for the end; -1 on a time-out or a crash

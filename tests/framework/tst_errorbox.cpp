@@ -191,7 +191,12 @@ void TestErrorBox::elidedInTheMiddle_data()
     QTest::newRow("one too long") << "abcdef" << 5 << "a…def";
     QTest::newRow("the end keeps three quarters") << "abcdefghijklmnop" << 9 << "ab…klmnop";
     QTest::newRow("room for the mark only") << "abcdef" << 1 << "…";
-    QTest::newRow("no pair split at the start") << u"a\U0001F600bcdefghijklmnop"_qs << 11 << u"a…hijklmnop"_qs;
+    // A character outside the Basic Multilingual Plane (two UTF-16 units) at either
+    // end of the cut goes whole or stays whole.
+    QTest::newRow("kept start ends before a pair") << u"a\U0001F600bcdefghijklmnop"_qs << 11 << u"a…hijklmnop"_qs;
+    QTest::newRow("kept start ends after a pair") << u"a\U0001F600bcdefghijklmnop"_qs << 13 << u"a\U0001F600…hijklmnop"_qs;
+    QTest::newRow("kept end starts after a pair") << u"abcdefghij\U0001F600klmnop"_qs << 10 << u"ab…klmnop"_qs;
+    QTest::newRow("kept end starts with a pair") << u"abcdefghij\U0001F600klmnop"_qs << 11 << u"ab…\U0001F600klmnop"_qs;
 }
 
 void TestErrorBox::elidedInTheMiddle()
@@ -214,6 +219,10 @@ void TestErrorBox::longTextStaysOnTheScreen_data()
     QTest::newRow("one line of 1 MB") << QString(1 << 20, u'7');
     QTest::newRow("20,000 empty lines") << QString(20000, u'\n');
     QTest::newRow("one line of words") << QStringLiteral("sieben ").repeated(2000);
+    // Characters of two UTF-16 units all through, in both alignments: wherever the
+    // box cuts, it cuts next to one (elidedInTheMiddle's rows test each end of the cut).
+    QTest::newRow("emojis") << u"\U0001F600"_qs.repeated(20000);
+    QTest::newRow("a letter, then emojis") << u"x"_qs + u"\U0001F600"_qs.repeated(20000);
 }
 
 // The sentence's start and end stay in view, the box and its OK button on the screen,
@@ -229,6 +238,7 @@ void TestErrorBox::longTextStaysOnTheScreen()
     QVERIFY(box.shownText.startsWith(u'\''));
     QVERIFY2(box.shownText.endsWith(notAnInteger), qPrintable(box.shownText.right(80)));
     QVERIFY(box.shownText.contains(u'…'));
+    QVERIFY(box.shownText.isValidUtf16());
     QVERIFY(box.labelShowsAll);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY2(box.available.contains(box.frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(box.frame.x()).arg(box.frame.y()).arg(box.frame.width()).arg(box.frame.height())));

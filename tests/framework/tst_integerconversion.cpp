@@ -71,6 +71,7 @@ void TestIntegerConversion::accepted_data()
 
     QTest::newRow("digits") << "17" << 17;
     QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("a leading blank") << " 7" << 7;
     QTest::newRow("leading blanks") << "   7" << 7;
     QTest::newRow("plus sign") << "+12" << 12;
     QTest::newRow("minus sign") << "-3" << -3;

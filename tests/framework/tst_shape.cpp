@@ -41,6 +41,7 @@ class TestShape : public QObject
 private slots:
     void rectangleOutlineAlongTheBoxEdge();
     void circleFillsItsBox();
+    void circleFollowsItsColourAndSize();
     void repaintsOnlyWhenTheColourChanges();
 };
 
@@ -65,6 +66,30 @@ void TestShape::circleFillsItsBox()
     QCOMPARE(image.pixelColor(28, 2), QColor(Qt::yellow));
     for (const QPoint corner : {QPoint(0, 0), QPoint(56, 0), QPoint(0, 56), QPoint(56, 56), QPoint(6, 6)})
         QCOMPARE(image.pixelColor(corner), green);
+}
+
+// A circle's picture is drawn once and kept: a later colour or size is drawn afresh,
+// and going back to a colour shows that colour again.
+void TestShape::circleFollowsItsColourAndSize()
+{
+    QWidget background;
+    background.resize(80, 80);
+    fw::Shape shape(&background);
+    shape.setKind(fw::Shape::Circle);
+    shape.setGeometry(10, 10, 57, 57);
+    const auto centreAndEdge = [&] {
+        const QImage image = shape.grab().toImage();
+        const int right = shape.width() - 1;
+        return qMakePair(image.pixelColor(shape.rect().center()), image.pixelColor(right, shape.height() / 2));
+    };
+    const QColor yellow(Qt::yellow), black(Qt::black);
+
+    for (const QColor &fill : {silver, yellow, silver, yellow}) {
+        shape.setBrushColor(fill);
+        QCOMPARE(centreAndEdge(), qMakePair(fill, black));
+    }
+    shape.resize(41, 41);
+    QCOMPARE(centreAndEdge(), qMakePair(yellow, black)); // the outline at the new right edge
 }
 
 void TestShape::repaintsOnlyWhenTheColourChanges()

@@ -4,7 +4,9 @@
 
 QTime fixedLocalTime(0, 0, 0);
 
-QTime readLocalTime()
-{
-    return fixedLocalTime;
-}
+namespace {
+
+// Every window of a test program reads this time rather than the computer's.
+[[maybe_unused]] const bool readsTheFixedTime = (readLocalTimeFrom([] { return fixedLocalTime; }), true);
+
+} // namespace

@@ -14,8 +14,6 @@ class TestUhrErrors : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { resetClockState(); }
-
     void pastedTextIsConvertedWhole_data();
     void pastedTextIsConvertedWhole();
     void errorBoxIsModalToTheWindowWhenItIsNotActive();
@@ -40,21 +38,20 @@ void TestUhrErrors::pastedTextIsConvertedWhole()
     QFETCH(QString, entry);
     QFETCH(QString, pasted);
 
-    TUhr uhr;
-    uhr.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&uhr));
-    chooseCommand(uhr, "Beispieleeingeben1");
+    const auto uhr = showClockWindow();
+    QVERIFY(uhr);
+    chooseCommand(*uhr, "Beispieleeingeben1");
     for (const char *name : {"EdH", "EdM"})
-        component<QLineEdit>(uhr, name)->setText(QStringLiteral("5"));
+        component<QLineEdit>(*uhr, name)->setText(QStringLiteral("5"));
 
-    auto *edit = component<QLineEdit>(uhr, entry);
+    auto *edit = component<QLineEdit>(*uhr, entry);
     edit->clear();
     QApplication::clipboard()->setText(pasted);
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit->text().size(), pasted.size());
 
-    auto *button = component<QPushButton>(uhr, "BtAufforderung");
+    auto *button = component<QPushButton>(*uhr, "BtAufforderung");
     const SeenMessageBox box = runAndDismissMessageBox([&] { QTest::mouseClick(button, Qt::LeftButton); });
     QVERIFY(box.seen);
     QCOMPARE(box.wholeText, QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(pasted));
@@ -63,22 +60,21 @@ void TestUhrErrors::pastedTextIsConvertedWhole()
 // The user is in another program when the error comes: the box still belongs to the clock.
 void TestUhrErrors::errorBoxIsModalToTheWindowWhenItIsNotActive()
 {
-    TUhr uhr;
-    uhr.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&uhr));
-    chooseCommand(uhr, "Beispieleeingeben1");
-    component<QLineEdit>(uhr, "EdH")->setText(QStringLiteral("abc"));
+    const auto uhr = showClockWindow();
+    QVERIFY(uhr);
+    chooseCommand(*uhr, "Beispieleeingeben1");
+    component<QLineEdit>(*uhr, "EdH")->setText(QStringLiteral("abc"));
 
     QWidget otherProgram;
     otherProgram.show();
     otherProgram.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&otherProgram));
-    QVERIFY(!uhr.isActiveWindow());
+    QVERIFY(!uhr->isActiveWindow());
 
-    auto *button = component<QPushButton>(uhr, "BtAufforderung");
+    auto *button = component<QPushButton>(*uhr, "BtAufforderung");
     const SeenMessageBox box = runAndDismissMessageBox([&] { QTest::mouseClick(button, Qt::LeftButton); });
     QVERIFY(box.seen);
-    QCOMPARE(box.parent.data(), &uhr);
+    QCOMPARE(box.parent.data(), uhr.get());
     QVERIFY(box.modal);
 }
 

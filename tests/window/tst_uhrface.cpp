@@ -1,14 +1,14 @@
 #include "uhrfixture.h"
 
 #include "clockstate.h"
+#include "face.h"
 
-#include <algorithm>
 #include <memory>
 
 // The face as a person reads it: at every value of each row, its lit lamps are the
-// leftmost ones on the screen, in their colours. The expected picture is worked out
-// here from the reading rule alone, and the lamps are read at their places on the
-// screen, so a lamp that ZeitAnzeigen sets in another lamp's place is caught.
+// leftmost ones on the screen, in their colours. The expected picture comes from the
+// reading rule alone, and the lamps are read at their places on the screen, so a
+// lamp that ZeitAnzeigen sets in another lamp's place is caught.
 class TestUhrFace : public QObject
 {
     Q_OBJECT
@@ -23,28 +23,11 @@ private:
     std::unique_ptr<TUhr> uhr;
 };
 
-// One row of count lamps whose first lit ones are on; the lamps at the places in red
-// (counted from 1) light red, the others yellow.
-static QString row(int lit, int count, std::initializer_list<int> red = {})
-{
-    QString lamps;
-    for (int place = 1; place <= count; ++place)
-        lamps += place > lit ? u'.' : std::find(red.begin(), red.end(), place) != red.end() ? u'R' : u'Y';
-    return lamps;
-}
-
-static QString face(int stunde, int minute, int sekunde)
-{
-    return QStringList{row(sekunde % 2 == 0 ? 1 : 0, 1), row(stunde / 5, 4), row(stunde % 5, 4),
-                       row(minute / 5, 11, {3, 6, 9}), row(minute % 5, 4)}
-        .join(u' ');
-}
-
+// One window for all rows: each row sets the whole clock state before it redraws.
 void TestUhrFace::initTestCase()
 {
-    uhr = std::make_unique<TUhr>();
-    uhr->show();
-    QVERIFY(QTest::qWaitForWindowExposed(uhr.get()));
+    uhr = showClockWindow();
+    QVERIFY(uhr);
 }
 
 void TestUhrFace::litLampsAreTheLeftmostOnScreen_data()

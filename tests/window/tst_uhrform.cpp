@@ -20,8 +20,7 @@ class TestUhrForm : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { resetClockState(); }
-
+    void initTestCase() { desktopFont = QGuiApplication::font(); }
     void window();
     void iconIsDrawnForEachSize_data();
     void iconIsDrawnForEachSize();
@@ -37,25 +36,30 @@ private slots:
     void nothingTakesTheFocusAtStart();
     void tabOrderAndEnter();
     void scrollBarsReachTheRest();
+    void scrollRangeFollowsTheInputRow();
     void programmBeendenClosesTheWindow();
+
+private:
+    QFont desktopFont;
 };
 
 void TestUhrForm::window()
 {
-    TUhr uhr;
-    QCOMPARE(uhr.objectName(), QStringLiteral("Uhr"));
-    QCOMPARE(uhr.windowTitle(), QStringLiteral("Kestaler Uhr"));
-    QCOMPARE(uhr.size(), QSize(369, 398));
-    QCOMPARE(uhr.pos(), QPoint(192, 107));
-    QCOMPARE(uhr.font().pixelSize(), 11);
-    QCOMPARE(uhr.font().family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(QFontInfo(uhr.font()).family(), QStringLiteral("Liberation Sans"));
-    QVERIFY(uhr.windowFlags() & Qt::WindowMaximizeButtonHint);
-    QVERIFY(uhr.windowFlags() & Qt::WindowMinimizeButtonHint);
-    QCOMPARE(uhr.windowState(), Qt::WindowNoState);
+    const auto uhr = showClockWindow();
+    QVERIFY(uhr);
+    QCOMPARE(uhr->objectName(), QStringLiteral("Uhr"));
+    QCOMPARE(uhr->windowTitle(), QStringLiteral("Kestaler Uhr"));
+    QCOMPARE(uhr->frameGeometry(), QRect(192, 107, 369, 398)); // the outer rectangle, frame included
+    QCOMPARE(uhr->font().pixelSize(), 11);
+    QCOMPARE(uhr->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(QFontInfo(uhr->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QGuiApplication::font(), desktopFont); // the error box and context menus keep it
+    QVERIFY(uhr->windowFlags() & Qt::WindowMaximizeButtonHint);
+    QVERIFY(uhr->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(uhr->windowState(), Qt::WindowNoState);
 
     // The icon: 32x32 in no more than 16 colours.
-    const QImage icon = uhr.windowIcon().pixmap(32, 32).toImage();
+    const QImage icon = uhr->windowIcon().pixmap(32, 32).toImage();
     QCOMPARE(icon.size(), QSize(32, 32));
     QSet<QRgb> colours;
     for (int y = 0; y < 32; ++y)
@@ -109,13 +113,14 @@ void TestUhrForm::iconIsDrawnForEachSize()
 
 void TestUhrForm::holdsAllComponents()
 {
-    TUhr uhr;
+    const auto uhr = showClockWindow();
+    QVERIFY(uhr);
     const QStringList others = {"MainMenu1", "Uhrzeitholen1", "Beispieleeingeben1", "Programmbeenden1", "Simulation1",
                                 "EdH", "SystemzeitNehmer", "EdM", "LbUhr", "LbD", "BtAufforderung", "LbAufforderung",
                                 "PnMplus", "PnHplus", "PnMminus", "PnHminus", "TiSim"};
     QCOMPARE(lampNames.size() + others.size(), 41);
     for (const QString &name : lampNames + others)
-        QVERIFY2(uhr.findChild<QObject *>(name), qPrintable(name));
+        QVERIFY2(uhr->findChild<QObject *>(name), qPrintable(name));
 }
 
 void TestUhrForm::lamps_data()
@@ -144,8 +149,9 @@ void TestUhrForm::lamps()
     QFETCH(QRect, geometry);
     QFETCH(bool, circle);
 
-    TUhr uhr;
-    const auto *lamp = component<fw::Shape>(uhr, name);
+    const auto uhr = showClockWindow();
+    QVERIFY(uhr);
+    const auto *lamp = component<fw::Shape>(*uhr, name);
     QCOMPARE(lamp->geometry(), geometry);
     QCOMPARE(lamp->kind(), circle ? fw::Shape::Circle : fw::Shape::Rectangle);
     QCOMPARE(lamp->brushColor(), QColor(192, 192, 192));
@@ -178,8 +184,9 @@ void TestUhrForm::controls()
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
 
-    TUhr uhr;
-    auto *control = component<QWidget>(uhr, name);
+    const auto uhr = showClockWindow();
+    QVERIFY(uhr);
+    auto *control = component<QWidget>(*uhr, name);
     QCOMPARE(control->geometry(), geometry);
     QVERIFY(control->isHidden());
     QTEST(control->isEnabled(), "enabled");
@@ -208,11 +215,10 @@ void TestUhrForm::controls()
 
 void TestUhrForm::menuBar()
 {
-    TUhr uhr;
-    uhr.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&uhr));
-    auto *bar = component<QMenuBar>(uhr, QStringLiteral("MainMenu1"));
-    QCOMPARE(uhr.menuBar(), bar);
+    const auto uhr = showClockWindow();
+    QVERIFY(uhr);
+    auto *bar = component<QMenuBar>(*uhr, QStringLiteral("MainMenu1"));
+    QCOMPARE(uhr->menuBar(), bar);
 
     const QStringList names = {"Uhrzeitholen1", "Beispieleeingeben1", "Simulation1", "Programmbeenden1"};
     const QStringList captions = {"aktuelle Zeit", "Beispiele eingeben", "Simulation", "Programm beenden"};
@@ -235,9 +241,10 @@ void TestUhrForm::menuBar()
 
 void TestUhrForm::timersStartDisabled()
 {
-    TUhr uhr;
+    const auto uhr = showClockWindow();
+    QVERIFY(uhr);
     for (const QString &name : {QStringLiteral("SystemzeitNehmer"), QStringLiteral("TiSim")}) {
-        const auto *timer = component<fw::Timer>(uhr, name);
+        const auto *timer = component<fw::Timer>(*uhr, name);
         QVERIFY(!timer->enabled());
         QCOMPARE(timer->interval(), 1000);
     }
@@ -246,18 +253,17 @@ void TestUhrForm::timersStartDisabled()
 // Every lamp's fill, outline and shape at its exact pixels in the client area.
 void TestUhrForm::lampsArePaintedInTheirBoxes()
 {
-    TUhr uhr;
-    uhr.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&uhr));
-    const QImage image = uhr.grab().toImage();
-    const QPoint client = component<QWidget>(uhr, QStringLiteral("client"))->mapTo(&uhr, QPoint(0, 0));
+    const auto uhr = showClockWindow();
+    QVERIFY(uhr);
+    const QImage image = uhr->grab().toImage();
+    const QPoint client = component<QWidget>(*uhr, QStringLiteral("client"))->mapTo(uhr.get(), QPoint(0, 0));
     QCOMPARE(client.x(), 0);
-    QCOMPARE(client.y(), uhr.menuBar()->height());
-    const QColor black(Qt::black), silver(192, 192, 192), background = uhr.palette().color(QPalette::Window);
+    QCOMPARE(client.y(), uhr->menuBar()->height());
+    const QColor black(Qt::black), silver(192, 192, 192), background = uhr->palette().color(QPalette::Window);
 
     const auto at = [&](int x, int y) { return image.pixelColor(client + QPoint(x, y)); };
     for (const QString &name : lampNames) {
-        const QRect box = component<fw::Shape>(uhr, name)->geometry();
+        const QRect box = component<fw::Shape>(*uhr, name)->geometry();
         QCOMPARE(at(box.center().x(), box.center().y()), silver);
         QCOMPARE(at(box.center().x(), box.top()), black);
         QCOMPARE(at(box.center().x(), box.bottom()), black);
@@ -278,49 +284,46 @@ void TestUhrForm::lampsArePaintedInTheirBoxes()
 
 void TestUhrForm::zeitAnzeigenSetsEveryLampAndNothingElse()
 {
-    TUhr uhr;
-    uhr.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&uhr));
-    QCOMPARE(lampPicture(uhr), QStringLiteral(". .... .... ........... ...."));
+    const auto uhr = showClockWindow();
+    QVERIFY(uhr);
+    QCOMPARE(lampPicture(*uhr), QStringLiteral(". .... .... ........... ...."));
 
     Stunde = 13;
     Minute = 17;
     Sekunde = 8;
-    uhr.ZeitAnzeigen();
-    QCOMPARE(lampPicture(uhr), QStringLiteral("Y YY.. YYY. YYR........ YY.."));
-    QCOMPARE(paintedLampPicture(uhr), lampPicture(uhr));
+    uhr->ZeitAnzeigen();
+    QCOMPARE(lampPicture(*uhr), QStringLiteral("Y YY.. YYY. YYR........ YY.."));
+    QCOMPARE(paintedLampPicture(*uhr), lampPicture(*uhr));
     QCOMPARE(Stunde, 13);
     QCOMPARE(Minute, 17);
     QCOMPARE(Sekunde, 8);
-    QVERIFY(component<QWidget>(uhr, QStringLiteral("EdH"))->isHidden());
-    QVERIFY(component<QWidget>(uhr, QStringLiteral("LbAufforderung"))->isHidden());
+    QVERIFY(component<QWidget>(*uhr, QStringLiteral("EdH"))->isHidden());
+    QVERIFY(component<QWidget>(*uhr, QStringLiteral("LbAufforderung"))->isHidden());
 
     Stunde = 23;
     Minute = 59;
     Sekunde = 59;
-    uhr.ZeitAnzeigen();
-    QCOMPARE(paintedLampPicture(uhr), QStringLiteral(". YYYY YYY. YYRYYRYYRYY YYYY"));
+    uhr->ZeitAnzeigen();
+    QCOMPARE(paintedLampPicture(*uhr), QStringLiteral(". YYYY YYY. YYRYYRYYRYY YYYY"));
 }
 
 void TestUhrForm::nothingTakesTheFocusAtStart()
 {
-    TUhr uhr;
-    uhr.show();
-    QVERIFY(QTest::qWaitForWindowActive(&uhr));
+    const auto uhr = showClockWindow();
+    QVERIFY(uhr);
     QCOMPARE(QApplication::focusWidget(), nullptr);
-    QTest::keyClick(&uhr, Qt::Key_Tab);
+    QTest::keyClick(uhr.get(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), nullptr);
 }
 
 void TestUhrForm::tabOrderAndEnter()
 {
-    TUhr uhr;
+    const auto uhr = showClockWindow();
+    QVERIFY(uhr);
     for (const char *name : {"EdH", "EdM", "LbD", "LbUhr", "BtAufforderung", "PnHplus", "PnHminus", "PnMplus", "PnMminus"})
-        component<QWidget>(uhr, name)->show();
-    uhr.show();
-    QVERIFY(QTest::qWaitForWindowActive(&uhr));
-    auto *edH = component<QLineEdit>(uhr, QStringLiteral("EdH"));
-    auto *button = component<QPushButton>(uhr, QStringLiteral("BtAufforderung"));
+        component<QWidget>(*uhr, name)->show();
+    auto *edH = component<QLineEdit>(*uhr, QStringLiteral("EdH"));
+    auto *button = component<QPushButton>(*uhr, QStringLiteral("BtAufforderung"));
     QSignalSpy clicked(button, &QPushButton::clicked);
 
     edH->setFocus();
@@ -337,16 +340,15 @@ void TestUhrForm::tabOrderAndEnter()
 
 void TestUhrForm::scrollBarsReachTheRest()
 {
-    TUhr uhr;
-    uhr.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&uhr));
-    auto *area = component<QScrollArea>(uhr, QStringLiteral("clientArea"));
+    const auto uhr = showClockWindow();
+    QVERIFY(uhr);
+    auto *area = component<QScrollArea>(*uhr, QStringLiteral("clientArea"));
     QCOMPARE(area->focusPolicy(), Qt::NoFocus);
     QTRY_VERIFY(!area->horizontalScrollBar()->isVisible() && !area->verticalScrollBar()->isVisible());
 
-    uhr.resize(200, 150);
+    uhr->resize(200, 150);
     QTRY_VERIFY(area->horizontalScrollBar()->isVisible() && area->verticalScrollBar()->isVisible());
-    auto *lamp = component<QWidget>(uhr, QStringLiteral("ShM14"));
+    auto *lamp = component<QWidget>(*uhr, QStringLiteral("ShM14"));
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
     area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
     QCOMPARE(lamp->geometry(), QRect(240, 216, 57, 41));
@@ -354,25 +356,47 @@ void TestUhrForm::scrollBarsReachTheRest()
     const QPoint corner = lamp->mapTo(area->viewport(), QPoint(56, 40));
     QVERIFY2(area->viewport()->rect().contains(corner), qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
 
-    uhr.resize(800, 600);
+    uhr->resize(800, 600);
     QTRY_VERIFY(!area->horizontalScrollBar()->isVisible() && !area->verticalScrollBar()->isVisible());
     QCOMPARE(lamp->geometry(), QRect(240, 216, 57, 41));
-    QCOMPARE(lamp->mapTo(&uhr, QPoint(0, 0)), QPoint(240, 216 + uhr.menuBar()->height()));
+    QCOMPARE(lamp->mapTo(uhr.get(), QPoint(0, 0)), QPoint(240, 216 + uhr->menuBar()->height()));
 
     // The hidden input row counts only once it is shown.
-    uhr.resize(369, 310);
+    uhr->resize(369, 310);
     QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
-    component<QWidget>(uhr, QStringLiteral("EdH"))->show();
+    component<QWidget>(*uhr, QStringLiteral("EdH"))->show();
     QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+}
+
+// In a window smaller than the face the scroll bars reach what shows and no
+// further: the message line too while the input row shows, the lamps alone again
+// once it has gone.
+void TestUhrForm::scrollRangeFollowsTheInputRow()
+{
+    const auto uhr = showClockWindow();
+    QVERIFY(uhr);
+    auto *area = component<QScrollArea>(*uhr, QStringLiteral("clientArea"));
+    const auto reach = [area] {
+        return QSize(area->horizontalScrollBar()->maximum() + area->viewport()->width(),
+                     area->verticalScrollBar()->maximum() + area->viewport()->height());
+    };
+    const QSize lampsAlone(297, 257); // where the lamp rows end
+    uhr->resize(200, 150);
+    QTRY_COMPARE(reach(), lampsAlone);
+
+    QTest::keyClick(uhr.get(), Qt::Key_B, Qt::AltModifier);
+    QTRY_COMPARE(reach().height(), 312 + 20); // the message line's bottom
+
+    QTest::keyClick(uhr.get(), Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(reach(), lampsAlone);
 }
 
 void TestUhrForm::programmBeendenClosesTheWindow()
 {
-    TUhr uhr;
-    uhr.show();
-    QVERIFY(QTest::qWaitForWindowActive(&uhr));
-    chooseCommand(uhr, QStringLiteral("Programmbeenden1"));
-    QTRY_VERIFY(!uhr.isVisible());
+    const auto uhr = showClockWindow();
+    QVERIFY(uhr);
+    chooseCommand(*uhr, QStringLiteral("Programmbeenden1"));
+    QTRY_VERIFY(!uhr->isVisible());
 }
 
 QTEST_MAIN(TestUhrForm)

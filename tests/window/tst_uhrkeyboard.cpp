@@ -1,7 +1,6 @@
 #include "uhrfixture.h"
 
 #include "clockstate.h"
-#include "fixedlocaltime.h"
 #include "panelbutton.h"
 
 #include <QLabel>
@@ -37,11 +36,8 @@ private:
 
 void TestUhrKeyboard::init()
 {
-    resetClockState();
-    fixedLocalTime = QTime(13, 17, 8);
-    uhr = std::make_unique<TUhr>();
-    uhr->show();
-    QVERIFY(QTest::qWaitForWindowActive(uhr.get()));
+    uhr = showClockWindow();
+    QVERIFY(uhr);
     QTest::keyClick(uhr.get(), Qt::Key_B, Qt::AltModifier);
     QTRY_COMPARE(QApplication::focusWidget(), edit("EdH"));
 }

@@ -1,8 +1,8 @@
 #include "uhrfixture.h"
 
 #include "clockstate.h"
+#include "face.h"
 #include "fixedlocaltime.h"
-#include "lamppicture.h"
 #include "messageboxwatcher.h"
 #include "panelbutton.h"
 #include "timer.h"
@@ -13,17 +13,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-#include <limits>
 #include <memory>
 
-static constexpr int max = std::numeric_limits<std::int32_t>::max();
-static constexpr int min = std::numeric_limits<std::int32_t>::min();
 static const QString prompt = QStringLiteral("Bitte die Stunden und Minuten angeben");
-
-static QString lampsFor(int stunde, int minute, int sekunde)
-{
-    return lampPicture(lampColours(stunde, minute, sekunde));
-}
 
 enum class Mode { Start, Live, Example, Simulation };
 
@@ -67,11 +59,8 @@ private:
 
 void TestUhrModes::init()
 {
-    resetClockState();
-    fixedLocalTime = QTime(13, 17, 8);
-    uhr = std::make_unique<TUhr>();
-    uhr->show();
-    QVERIFY(QTest::qWaitForWindowActive(uhr.get()));
+    uhr = showClockWindow(QTime(13, 17, 8));
+    QVERIFY(uhr);
 }
 
 // Types into an entry as a user would: click into it, select what is there, type over it.
@@ -133,7 +122,9 @@ void TestUhrModes::button_data()
     const QString missing = QStringLiteral("Bitte Stunde bzw. Minute eingeben");
     const auto invalid = [](const QString &text) { return QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(text); };
 
-    // The clock state before each click is 3:4:0, with the lamps not yet drawn.
+    // The clock state before each click is 3:4:0, with the lamps not yet drawn. Which
+    // texts are numbers, and which numbers, is the conversion's own table; here only
+    // that the button hands each entry's whole text to it.
     QTest::newRow("both empty") << "" << "" << 3 << 4 << missing << "";
     QTest::newRow("7 and 5") << "7" << "5" << 7 << 5 << "" << "";
     QTest::newRow("hour 30") << "30" << "15" << 30 << 15 << noHour << "";
@@ -150,25 +141,14 @@ void TestUhrModes::button_data()
     QTest::newRow("minute empty") << "12" << "" << 12 << 4 << missing << "";
     QTest::newRow("hour empty, minute out of range") << "" << "75" << 3 << 75 << noMinute << "";
     QTest::newRow("negative hour") << "-3" << "0" << -3 << 0 << noHour << "";
-    QTest::newRow("leading blank") << " 7" << "5" << 7 << 5 << "" << "";
-    QTest::newRow("dollar hex") << "$17" << "5" << 23 << 5 << "" << "";
-    QTest::newRow("x hex") << "x17" << "5" << 23 << 5 << "" << "";
-    QTest::newRow("0x hex") << "0x17" << "5" << 23 << 5 << "" << "";
-    QTest::newRow("hex -1") << "$FFFFFFFF" << "5" << -1 << 5 << noHour << "";
-    QTest::newRow("largest hour") << "2147483647" << "5" << max << 5 << noHour << "";
-    QTest::newRow("smallest hour") << "-2147483648" << "5" << min << 5 << noHour << "";
-    QTest::newRow("smallest minute") << "1" << "-2147483648" << 1 << min << noMinute << "";
-    QTest::newRow("leading zeros") << "007" << "-0" << 7 << 0 << "" << "";
+    QTest::newRow("hex through the conversion") << "$17" << "5" << 23 << 5 << "" << "";
 
     // A conversion error ends the click where it happens.
     QTest::newRow("bad hour changes nothing") << "abc" << "30" << 3 << 4 << prompt << invalid("abc");
     QTest::newRow("bad minute keeps the hour") << "12" << "abc" << 12 << 4 << "" << invalid("abc");
     QTest::newRow("bad minute after bad hour") << "30" << "x" << 30 << 4 << noHour << invalid("x");
-    QTest::newRow("trailing blank") << "7 " << "5" << 3 << 4 << prompt << invalid("7 ");
+    QTest::newRow("trailing blank not trimmed") << "7 " << "5" << 3 << 4 << prompt << invalid("7 ");
     QTest::newRow("blanks only are not empty") << "   " << "5" << 3 << 4 << prompt << invalid("   ");
-    QTest::newRow("sign before prefix") << "-$17" << "5" << 3 << 4 << prompt << invalid("-$17");
-    QTest::newRow("one past largest") << "2147483648" << "5" << 3 << 4 << prompt << invalid("2147483648");
-    QTest::newRow("markup shows as typed") << "<b>x</b>" << "5" << 3 << 4 << prompt << invalid("<b>x</b>");
 }
 
 void TestUhrModes::button()
@@ -202,7 +182,7 @@ void TestUhrModes::button()
     QVERIFY(messageLine()->isVisible());
     if (!message.isEmpty())
         QCOMPARE(messageLine()->width(), messageLine()->sizeHint().width());
-    const QString expectedLamps = error.isEmpty() ? lampsFor(stunde, minute, 0) : QStringLiteral(". .... .... ........... ....");
+    const QString expectedLamps = error.isEmpty() ? face(stunde, minute, 0) : QStringLiteral(". .... .... ........... ....");
     QCOMPARE(lampPicture(*uhr), expectedLamps);
     QCOMPARE(paintedLampPicture(*uhr), expectedLamps);
     QCOMPARE(edit("EdH")->text(), hours); // the click never rewrites the entries
@@ -220,7 +200,7 @@ void TestUhrModes::errorBoxLeavesTheModeWorking()
     verifyMode(Mode::Example);
     QTest::mouseClick(component<fw::PanelButton>(*uhr, "PnMplus"), Qt::LeftButton);
     QCOMPARE(Minute, 1);
-    QCOMPARE(lampPicture(*uhr), lampsFor(12, 1, 0)); // the stored hour reaches the lamps with the next redraw
+    QCOMPARE(lampPicture(*uhr), face(12, 1, 0)); // the stored hour reaches the lamps with the next redraw
 }
 
 void TestUhrModes::steppers_data()
@@ -230,24 +210,14 @@ void TestUhrModes::steppers_data()
     QTest::addColumn<int>("after");
     QTest::addColumn<QString>("entry");
 
-    QTest::newRow("hour up") << "PnHplus" << 7 << 8 << "8";
-    // Each wrap at its bound and one step before it.
+    // Each panel steps its own value with its own bound (tst_clockarithmetic has every
+    // case of the stepping itself): the upper bound from both sides, the wrap downwards.
     QTest::newRow("hour up 22 to 23") << "PnHplus" << 22 << 23 << "23";
     QTest::newRow("hour up wraps 23 to 0") << "PnHplus" << 23 << 0 << "0";
-    QTest::newRow("hour down 1 to 0") << "PnHminus" << 1 << 0 << "0";
     QTest::newRow("hour down wraps 0 to 23") << "PnHminus" << 0 << 23 << "23";
     QTest::newRow("minute up 58 to 59") << "PnMplus" << 58 << 59 << "59";
     QTest::newRow("minute up wraps 59 to 0") << "PnMplus" << 59 << 0 << "0";
-    QTest::newRow("minute down 1 to 0") << "PnMminus" << 1 << 0 << "0";
     QTest::newRow("minute down wraps 0 to 59") << "PnMminus" << 0 << 59 << "59";
-    QTest::newRow("hour 30 down") << "PnHminus" << 30 << 29 << "29";
-    QTest::newRow("hour 30 up") << "PnHplus" << 30 << 0 << "0";
-    QTest::newRow("hour -5 up") << "PnHplus" << -5 << -4 << "-4";
-    QTest::newRow("hour -5 down") << "PnHminus" << -5 << 23 << "23";
-    QTest::newRow("largest hour up") << "PnHplus" << max << min << "-2147483648";
-    QTest::newRow("smallest hour down") << "PnHminus" << min << max << "2147483647";
-    QTest::newRow("largest minute up") << "PnMplus" << max << min << "-2147483648";
-    QTest::newRow("smallest minute down") << "PnMminus" << min << max << "2147483647";
 }
 
 void TestUhrModes::steppers()
@@ -269,7 +239,7 @@ void TestUhrModes::steppers()
     QCOMPARE(edit(hours ? "EdH" : "EdM")->text(), entry);
     QCOMPARE(edit(hours ? "EdM" : "EdH")->text(), QString());
     QCOMPARE(messageLine()->text(), prompt);
-    QCOMPARE(lampPicture(*uhr), lampsFor(Stunde, Minute, 0));
+    QCOMPARE(lampPicture(*uhr), hours ? face(after, 30, 0) : face(7, after, 0));
 }
 
 void TestUhrModes::stepperOverwritesTypedEntry()
@@ -281,7 +251,7 @@ void TestUhrModes::stepperOverwritesTypedEntry()
     QTest::mouseClick(component<fw::PanelButton>(*uhr, "PnHplus"), Qt::LeftButton);
     QCOMPARE(Stunde, 14);
     QCOMPARE(edit("EdH")->text(), QStringLiteral("14"));
-    QCOMPARE(lampPicture(*uhr), lampsFor(14, 17, 8)); // the seconds lamp keeps the live clock's last second
+    QCOMPARE(lampPicture(*uhr), face(14, 17, 8)); // the seconds lamp keeps the live clock's last second
 }
 
 void TestUhrModes::exampleCommandAgainRestoresThePrompt()
@@ -306,14 +276,10 @@ void TestUhrModes::simulationCarries_data()
     QTest::addColumn<int>("minute");
     QTest::addColumn<QList<QPoint>>("ticks"); // (hour, minute) after each tick
 
+    // Each tick steps the clock state and redraws it (tst_clockarithmetic has every
+    // case of the stepping itself).
     QTest::newRow("from the start") << 0 << 0 << QList<QPoint>{{0, 1}, {0, 2}};
     QTest::newRow("23:59 to 00:00") << 23 << 59 << QList<QPoint>{{0, 0}, {0, 1}};
-    QTest::newRow("10:59 to 11:00") << 10 << 59 << QList<QPoint>{{11, 0}};
-    QTest::newRow("22:58 to 23:00") << 22 << 58 << QList<QPoint>{{22, 59}, {23, 0}};
-    QTest::newRow("minute 75 carries") << 5 << 75 << QList<QPoint>{{6, 0}};
-    QTest::newRow("hour 30 wraps on carry") << 30 << 59 << QList<QPoint>{{0, 0}};
-    QTest::newRow("negative minute counts up") << 4 << -3 << QList<QPoint>{{4, -2}, {4, -1}, {4, 0}, {4, 1}};
-    QTest::newRow("largest minute wraps") << 4 << max << QList<QPoint>{{4, min}, {4, min + 1}};
 }
 
 void TestUhrModes::simulationCarries()
@@ -338,7 +304,7 @@ void TestUhrModes::simulationCarries()
 
     QCOMPARE(seen.mid(0, ticks.size()), ticks);
     for (qsizetype i = 0; i < ticks.size(); ++i)
-        QCOMPARE(lamps[i], lampsFor(ticks[i].x(), ticks[i].y(), 8));
+        QCOMPARE(lamps[i], face(ticks[i].x(), ticks[i].y(), 8));
     QCOMPARE(Sekunde, 8);
 }
 
@@ -428,7 +394,7 @@ void TestUhrModes::liveFromExampleAndFromSimulation()
     QSignalSpy live(timer("SystemzeitNehmer"), &fw::Timer::timeout);
     QVERIFY(live.wait(2000));
     QCOMPARE(simulated.count(), 1);
-    QCOMPARE(lampPicture(*uhr), lampsFor(13, 17, 8));
+    QCOMPARE(lampPicture(*uhr), face(13, 17, 8));
 }
 
 void TestUhrModes::modeSwitches_data()

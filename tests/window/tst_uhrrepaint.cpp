@@ -3,6 +3,8 @@
 #include "fixedlocaltime.h"
 #include "timer.h"
 
+#include <QMenuBar>
+
 // A tick repaints only the lamps whose colour it changed: with the clock on a
 // desktop all day, a second that only blinks the seconds lamp paints that lamp alone.
 class TestUhrRepaint : public QObject
@@ -13,6 +15,8 @@ private slots:
     void tickRepaintsOnlyChangedLamps_data();
     void tickRepaintsOnlyChangedLamps();
 };
+
+namespace {
 
 class PaintCounter : public QObject
 {
@@ -27,6 +31,20 @@ protected:
         return false;
     }
 };
+
+// Waits until the window has painted what is waiting to be painted. The menu bar,
+// asked to repaint now, is painted in the same pass as every other widget waiting:
+// once it has been, so have they.
+bool waitForRepaint(TUhr &uhr)
+{
+    auto *bar = uhr.menuBar();
+    PaintCounter barPainted;
+    bar->installEventFilter(&barPainted);
+    bar->update();
+    return QTest::qWaitFor([&] { return !barPainted.painted.isEmpty(); });
+}
+
+} // namespace
 
 void TestUhrRepaint::tickRepaintsOnlyChangedLamps_data()
 {
@@ -47,21 +65,18 @@ void TestUhrRepaint::tickRepaintsOnlyChangedLamps()
     QFETCH(QTime, to);
     QFETCH(QStringList, repainted);
 
-    resetClockState();
-    TUhr uhr;
-    uhr.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&uhr));
-    auto *tick = component<fw::Timer>(uhr, "SystemzeitNehmer");
-    fixedLocalTime = from;
+    const auto uhr = showClockWindow(from);
+    QVERIFY(uhr);
+    auto *tick = component<fw::Timer>(*uhr, "SystemzeitNehmer");
     emit tick->timeout();
-    QTest::qWait(50);
+    QVERIFY(waitForRepaint(*uhr));
 
     PaintCounter counter;
     for (const QString &name : lampNames)
-        component<QWidget>(uhr, name)->installEventFilter(&counter);
+        component<QWidget>(*uhr, name)->installEventFilter(&counter);
     fixedLocalTime = to;
     emit tick->timeout();
-    QTest::qWait(100);
+    QVERIFY(waitForRepaint(*uhr));
 
     std::sort(counter.painted.begin(), counter.painted.end());
     std::sort(repainted.begin(), repainted.end());

@@ -1,20 +1,36 @@
 #include "uhrfixture.h"
 
 #include "clockstate.h"
+#include "fixedlocaltime.h"
 #include "lamppicture.h"
 #include "lampplaces.h"
+#include "lamptable.h"
 #include "shape.h"
 
 #include <QAction>
 #include <QMenuBar>
 
-const QStringList lampNames = {
-    "ShSek",
-    "ShH41", "ShH42", "ShH43", "ShH44",
-    "ShH11", "ShH12", "ShH13", "ShH14",
-    "ShM501", "ShM502", "ShM503", "ShM504", "ShM505", "ShM506", "ShM507", "ShM508", "ShM509", "ShM510", "ShM511",
-    "ShM11", "ShM12", "ShM13", "ShM14",
-};
+const QStringList lampNames = [] {
+    QStringList names;
+    for (const Lamp &lamp : lamps)
+        names.append(QString::fromLatin1(lamp.name.data(), qsizetype(lamp.name.size())));
+    return names;
+}();
+
+std::unique_ptr<TUhr> showClockWindow(QTime localTime, const std::function<void(TUhr &)> &prepare)
+{
+    resetClockState();
+    fixedLocalTime = localTime;
+    auto uhr = std::make_unique<TUhr>();
+    if (prepare)
+        prepare(*uhr);
+    uhr->show();
+    if (!QTest::qWaitForWindowActive(uhr.get())) {
+        qWarning("the clock window did not become active");
+        return nullptr;
+    }
+    return uhr;
+}
 
 QString lampPicture(const QWidget &uhr)
 {

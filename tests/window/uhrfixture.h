@@ -4,9 +4,20 @@
 
 #include <QStringList>
 #include <QTest>
+#include <QTime>
+
+#include <functional>
+#include <memory>
 
 // The lamps' names in the order the window sets their colours.
 extern const QStringList lampNames;
+
+// The clock window every window test starts from: the clock state back at 0:00:00,
+// the local time the window reads fixed at localTime, the window created, prepared
+// as the program prepares it before showing it (if at all), shown and active. Null,
+// with a warning, if it never became active.
+std::unique_ptr<TUhr> showClockWindow(QTime localTime = QTime(13, 17, 8),
+                                      const std::function<void(TUhr &)> &prepare = {});
 
 template<typename Component>
 Component *component(const QWidget &uhr, const QString &name)
