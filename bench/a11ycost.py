@@ -10,9 +10,9 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "a11y"))
-from a11ysession import (Orca, Processes, clock_window, private_home, start_accessibility_bus,  # noqa: E402
-                         start_window_manager)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+from desktopsession import (Orca, Processes, clock_window, private_home, start_accessibility_bus,  # noqa: E402
+                            start_window_manager)
 
 PROGRAM = sys.argv[1]
 SECONDS = 10.0

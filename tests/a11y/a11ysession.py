@@ -1,34 +1,13 @@
-"""What the accessibility tests share: the accessibility bus of the session the
-test runs in (dbus-run-session, inside xvfb-run), a window manager, Orca, the
-program under test, expectations that are all reported at the end, and polling
-with a deadline instead of sleeps."""
+"""What the accessibility tests share besides the desktop session they run in
+(tools/desktopsession.py): the program under test, expectations that are all
+reported at the end, and the program's objects on the accessibility bus."""
 
-import atexit
 import os
-import pty
-import re
-import shutil
-import subprocess
 import sys
-import tempfile
-import threading
-import time
+
+from desktopsession import fail, report_failure, wait_for
 
 PROGRAM = os.environ.get("KESTALUHR_PROGRAM") or sys.argv[1]
-
-on_failure = []
-
-
-def report_failure():
-    for report in on_failure:
-        report()
-
-
-def fail(message):
-    """A failure after which the test cannot go on."""
-    report_failure()
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
 
 
 class Expectations:
@@ -57,153 +36,6 @@ class Expectations:
         print("PASS")
 
 
-def require(*tools):
-    """A missing tool fails the test; it is never skipped."""
-    for tool in tools:
-        if not (os.path.isabs(tool) and os.access(tool, os.X_OK)) and not shutil.which(tool):
-            fail("missing tool %s (see the packages in the README)" % tool)
-
-
-def wait_for(what, probe, seconds=15.0):
-    deadline = time.monotonic() + seconds
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            fail("timed out waiting for " + what)
-        time.sleep(0.05)
-
-
-class Processes:
-    """Processes started by the test, ended in reverse order, each by its own id."""
-
-    def __init__(self):
-        self.started = []
-
-    def start(self, argv, **kwargs):
-        process = subprocess.Popen(argv, **kwargs)
-        self.started.append(process)
-        return process
-
-    def stop(self):
-        for process in reversed(self.started):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-
-
-def start_accessibility_bus(processes):
-    """The accessibility bus, enabled as a desktop with assistive technology has it."""
-    launcher = "/usr/libexec/at-spi-bus-launcher"
-    require(launcher, "dbus-send")
-    processes.start([launcher, "--launch-immediately"])
-
-    # Asked before the launcher owns its name, the bus would start a second one.
-    def launched():
-        return "true" in subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
-             "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
-            capture_output=True, text=True).stdout
-    wait_for("the accessibility bus launcher", launched)
-
-    def enabled():
-        return subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-             "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
-             "variant:boolean:true"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
-    wait_for("the accessibility bus", enabled)
-
-
-def private_home():
-    """A fresh home, so no user's settings play a part."""
-    home = tempfile.mkdtemp(prefix="kestaluhr-a11y-")
-    atexit.register(shutil.rmtree, home, ignore_errors=True)
-    runtime = os.path.join(home, "runtime")
-    os.mkdir(runtime, 0o700)
-    os.environ.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
-                      XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"),
-                      XDG_RUNTIME_DIR=runtime)
-    return home
-
-
-def start_window_manager(processes, home):
-    """openbox, as a desktop has a window manager: it gives the focus back to the clock
-    when the error box closes. No mouse bindings, which would swallow test clicks."""
-    require("openbox", "xprop")
-    config = os.path.join(home, "openbox.xml")
-    with open(config, "w") as f:
-        f.write('<openbox_config xmlns="http://openbox.org/3.4/rc"><keyboard/><mouse/></openbox_config>\n')
-    subprocess.run(["xprop", "-root", "-remove", "_NET_SUPPORTING_WM_CHECK"], check=False)
-    processes.start(["openbox", "--config-file", config, "--sm-disable"],
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    wait_for("the window manager", lambda: "#" in subprocess.run(
-        ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout)
-
-
-class Orca:
-    """Orca with a private configuration and its debug log, which holds what it says
-    (SPEECH OUTPUT lines). No speech server is needed: Orca logs each utterance it
-    would speak. Braille and its own windows are off."""
-
-    def __init__(self, processes, home):
-        require("orca")
-        self.lock = threading.Lock()
-        self.chunks = []
-        os.makedirs(os.path.join(home, "orca"), exist_ok=True)
-        # Orca writes its debug log through a buffer that only a terminal makes flush
-        # each line, so the log goes to a pseudo-terminal that is read as it comes.
-        master, terminal = pty.openpty()
-        threading.Thread(target=self._read, args=(master,), daemon=True).start()
-        processes.start(["orca", "--disable", "braille", "--disable", "main-window", "--disable", "splash-window",
-                         "--user-prefs", os.path.join(home, "orca"), "--debug-file", "/dev/stdout"],
-                        stdout=terminal, stderr=subprocess.DEVNULL)
-        on_failure.append(self.show_log_tail)
-        wait_for("Orca to start", lambda: "ORCA: Starting registry" in self.log(), 120)
-
-    def _read(self, master):
-        while True:
-            try:
-                chunk = os.read(master, 65536)
-            except OSError:
-                return
-            if not chunk:
-                return
-            with self.lock:
-                self.chunks.append(chunk.decode("utf-8", "replace").replace("\r\n", "\n"))
-
-    def log(self):
-        with self.lock:
-            return "".join(self.chunks)
-
-    def mark(self):
-        """A point in the log to look for speech from."""
-        return len(self.log())
-
-    def spoken(self, since=0):
-        """What Orca said since the mark, one utterance each."""
-        return re.findall(r"^.*SPEECH OUTPUT: '(.*?)'\s*(?:[\[{].*)?$", self.log()[since:], re.MULTILINE)
-
-    def wait_heard(self, what, since, *utterances, seconds=60):
-        """Waits until Orca has said each utterance (in this order) since the mark;
-        returns all it said."""
-        def heard():
-            said = self.spoken(since)
-            rest = iter(said)
-            return said if all(any(u == s for s in rest) for u in utterances) else None
-        return wait_for("Orca to say %s (%s)" % (list(utterances), what), heard, seconds)
-
-    def show_log_tail(self):
-        lines = self.log().splitlines()
-        print("Orca said: %s" % self.spoken()[-40:])
-        print("Orca's log ends:\n" + "\n".join(lines[-15:]))
-
-
 def find_application(name, process, seconds=20.0):
     import pyatspi
 
@@ -230,9 +62,3 @@ def press(accessible):
             action.doAction(i)
             return
     fail("%s %r has no Press action" % (accessible.getRoleName(), accessible.name))
-
-
-def clock_window():
-    """The id of the clock's window, once it shows."""
-    return wait_for("the clock's window", lambda: subprocess.run(
-        ["xdotool", "search", "--name", "^Kestaler Uhr$"], capture_output=True, text=True).stdout.split(), 20)[0]

@@ -8,8 +8,8 @@ import time
 
 import pyatspi
 
-from a11ysession import (PROGRAM, Expectations, Processes, fail, find, find_application, press, private_home,
-                         start_accessibility_bus, wait_for)
+from a11ysession import PROGRAM, Expectations, find, find_application, press
+from desktopsession import Processes, fail, private_home, start_accessibility_bus, wait_for
 
 checks = Expectations()
 expect = checks.expect

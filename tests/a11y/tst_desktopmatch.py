@@ -7,7 +7,8 @@ import os
 import re
 import subprocess
 
-from a11ysession import PROGRAM, Expectations, Processes, fail, private_home, require, wait_for
+from a11ysession import PROGRAM, Expectations
+from desktopsession import Processes, fail, private_home, require, wait_for
 
 require("xdotool", "xprop", "weston", "desktop-file-validate")
 ENTRY_ID = os.environ["KESTALUHR_DESKTOP_ID"]

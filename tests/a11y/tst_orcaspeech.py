@@ -13,8 +13,9 @@ import re
 import subprocess
 import time
 
-from a11ysession import (PROGRAM, Expectations, Orca, Processes, clock_window, fail, find, find_application,
-                         press, private_home, require, start_accessibility_bus, start_window_manager, wait_for)
+from a11ysession import PROGRAM, Expectations, find, find_application, press
+from desktopsession import (Orca, Processes, clock_window, fail, private_home, require, start_accessibility_bus,
+                            start_window_manager, wait_for)
 
 require("xdotool")
 home = private_home()
