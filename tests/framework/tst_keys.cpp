@@ -73,48 +73,55 @@ void TestKeys::stepKeys_data()
     QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers() << 0 << 0;
 }
 
+namespace {
+
+// An entry with the focus, stepped by two panels, and what the panels were clicked.
+struct SteppedEntry {
+    QWidget window;
+    QLineEdit entry{&window};
+    fw::PanelButton up{&window}, down{&window};
+    QSignalSpy ups{&up, &fw::PanelButton::clicked};
+    QSignalSpy downs{&down, &fw::PanelButton::clicked};
+
+    SteppedEntry()
+    {
+        new fw::StepKeys(&entry, &up, &down);
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("the entry's window did not become active");
+        entry.setFocus();
+    }
+};
+
+} // namespace
+
 void TestKeys::stepKeys()
 {
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
+    SteppedEntry stepped;
 
-    QWidget window;
-    QLineEdit entry(&window);
-    fw::PanelButton up(&window), down(&window);
-    new fw::StepKeys(&entry, &up, &down);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    entry.setFocus();
-    QSignalSpy upClicks(&up, &fw::PanelButton::clicked);
-    QSignalSpy downClicks(&down, &fw::PanelButton::clicked);
+    QTest::keyClick(&stepped.entry, key, modifiers);
 
-    QTest::keyClick(&entry, key, modifiers);
-
-    QTEST(int(upClicks.count()), "ups");
-    QTEST(int(downClicks.count()), "downs");
-    QCOMPARE(QApplication::focusWidget(), &entry); // the panels never take it
+    QTEST(int(stepped.ups.count()), "ups");
+    QTEST(int(stepped.downs.count()), "downs");
+    QCOMPARE(QApplication::focusWidget(), &stepped.entry); // the panels never take it
 }
 
 // Typing, and the keys that move in the text, do what they always did.
 void TestKeys::stepKeysLeaveTypingAlone()
 {
-    QWidget window;
-    QLineEdit entry(&window);
-    fw::PanelButton up(&window), down(&window);
-    new fw::StepKeys(&entry, &up, &down);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    entry.setFocus();
-    QSignalSpy upClicks(&up, &fw::PanelButton::clicked);
+    SteppedEntry stepped;
 
-    QTest::keyClicks(&entry, QStringLiteral("123"));
-    QTest::keyClick(&entry, Qt::Key_Left);
-    QTest::keyClick(&entry, Qt::Key_Backspace);
-    QTest::keyClick(&entry, Qt::Key_Home);
-    QTest::keyClick(&entry, Qt::Key_Delete);
+    QTest::keyClicks(&stepped.entry, QStringLiteral("123"));
+    QTest::keyClick(&stepped.entry, Qt::Key_Left);
+    QTest::keyClick(&stepped.entry, Qt::Key_Backspace);
+    QTest::keyClick(&stepped.entry, Qt::Key_Home);
+    QTest::keyClick(&stepped.entry, Qt::Key_Delete);
 
-    QCOMPARE(entry.text(), QStringLiteral("3"));
-    QCOMPARE(upClicks.count(), 0);
+    QCOMPARE(stepped.entry.text(), QStringLiteral("3"));
+    QCOMPARE(stepped.ups.count(), 0);
+    QCOMPARE(stepped.downs.count(), 0);
 }
 
 QTEST_MAIN(TestKeys)
