@@ -1,6 +1,5 @@
 #include "clockaccessibility.h"
 
-#include "accessibletext.h"
 #include "announcementaccessible.h"
 #include "clockfaceaccessible.h"
 #include "facereading.h"
@@ -30,7 +29,7 @@ ClockAccessibility::ClockAccessibility(TUhr *uhr)
     , m_uhr(uhr)
     , m_face(QAccessible::registerAccessibleInterface(new ClockFaceAccessible(uhr)))
     , m_notifications{QAccessible::registerAccessibleInterface(new AnnouncementAccessible(uhr, QString()))}
-    , m_faceTime(timeAccessibleDescription(timeOnFace(*uhr)))
+    , m_faceTime(timeSaidOfFace(*uhr))
 {
     if (const QStringList missing = formcontrols::missingFrom(*uhr); !missing.isEmpty())
         qWarning("Kestaler Uhr: controls missing for assistive technology: %s", qPrintable(missing.join(u", ")));
@@ -86,7 +85,7 @@ QString ClockAccessibility::timeTold() const
 // live clock or the simulation just chosen says its first time once.
 void ClockAccessibility::timeShown()
 {
-    const QString time = timeAccessibleDescription(timeOnFace(*m_uhr));
+    const QString time = timeSaidOfFace(*m_uhr);
     m_timeUntold = m_timeUntold || time != m_faceTime;
     m_faceTime = time;
     if (m_awaitingFirst) {

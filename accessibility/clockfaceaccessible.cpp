@@ -1,10 +1,7 @@
 #include "clockfaceaccessible.h"
 
-#include "accessibletext.h"
 #include "facereading.h"
 #include "uhr.h"
-
-#include <algorithm>
 
 ClockFaceAccessible::ClockFaceAccessible(TUhr *uhr)
     : WidgetlessAccessible(uhr)
@@ -27,14 +24,13 @@ int ClockFaceAccessible::childCount() const
 
 int ClockFaceAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
-    const auto lampen = m_uhr->Lampen();
-    const auto found = std::find(lampen.begin(), lampen.end(), child ? child->object() : nullptr);
-    return found == lampen.end() ? -1 : int(found - lampen.begin());
+    const std::size_t lamp = child ? lampIndexOf(*m_uhr, child->object()) : lampCount;
+    return lamp < lampCount ? int(lamp) : -1;
 }
 
 QString ClockFaceAccessible::text(QAccessible::Text kind) const
 {
-    return kind == QAccessible::Name ? timeAccessibleDescription(timeOnFace(*m_uhr)) : QString();
+    return kind == QAccessible::Name ? timeSaidOfFace(*m_uhr) : QString();
 }
 
 QRect ClockFaceAccessible::rect() const

@@ -4,9 +4,8 @@
 #include "clockaccessibility.h"
 #include "clockfaceaccessible.h"
 #include "facereading.h"
+#include "shape.h"
 #include "uhr.h"
-
-#include <algorithm>
 
 LampAccessible::LampAccessible(fw::Shape *lamp, TUhr *uhr)
     : QAccessibleWidget(lamp, QAccessible::Graphic)
@@ -24,7 +23,6 @@ QString LampAccessible::text(QAccessible::Text kind) const
 {
     if (kind != QAccessible::Name)
         return QAccessibleWidget::text(kind);
-    const auto lampen = m_uhr->Lampen();
-    const auto lamp = std::size_t(std::find(lampen.begin(), lampen.end(), widget()) - lampen.begin());
-    return lamp < lampCount ? lampAccessibleName(lamp, coloursOnFace(*m_uhr)[lamp]) : QString();
+    const std::size_t lamp = lampIndexOf(*m_uhr, widget());
+    return lamp < lampCount ? lampAccessibleName(lamp, colourOf(*static_cast<fw::Shape *>(widget()))) : QString();
 }
