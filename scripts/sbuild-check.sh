@@ -22,7 +22,9 @@ grep -q "^$user:" /etc/subgid 2>/dev/null || usermod --add-subgids 200000-265535
 work=$(mktemp -d /var/tmp/kestaluhr-sbuild.XXXXXX)
 chown "$user:" "$work"
 trap 'echo "sbuild-check: logs in $work"' EXIT
-as_user() { (cd "$work" && runuser -u "$user" -- env HOME="$home" LANG=C.UTF-8 "$@"); }
+# A command run as the build user, in the folder given first (as_user: in the work folder).
+as_user_in() { dir=$1; shift; (cd "$dir" && runuser -u "$user" -- env HOME="$home" LANG=C.UTF-8 "$@"); }
+as_user() { as_user_in "$work" "$@"; }
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 now() { date +%s; }
 
@@ -60,10 +62,9 @@ for build in first second; do
   log=$work/$build/${name}_${version}_$arch.build
   echo "sbuild-check: $build build (load $(load))"
   start=$(now)
-  if ! (cd "$work/$build" && runuser -u "$user" -- env HOME="$home" LANG=C.UTF-8 \
-          sbuild --chroot-mode=unshare --chroot="$tarball" --dist=bookworm \
-            --arch-any --source --force-orig-source \
-            --no-run-lintian --no-run-piuparts --no-run-autopkgtest "$dsc") >/dev/null 2>&1; then
+  if ! as_user_in "$work/$build" sbuild --chroot-mode=unshare --chroot="$tarball" --dist=bookworm \
+         --arch-any --source --force-orig-source \
+         --no-run-lintian --no-run-piuparts --no-run-autopkgtest "$dsc" >/dev/null 2>&1; then
     tail -n 80 "$log" >&2
     echo "sbuild-check: the $build build failed; the whole log is $log" >&2
     exit 1
@@ -88,5 +89,6 @@ if ! as_user autopkgtest --apt-upgrade --output-dir "$work/autopkgtest" "$work/f
   echo "sbuild-check: autopkgtest failed" >&2
   exit 1
 fi
-grep -h '^installed-window' "$work/autopkgtest.log" || true
+# The test's line, as the summary at the end gives it.
+grep -h '^installed-window' "$work/autopkgtest.log" | tail -n 1 || true
 echo "sbuild-check: autopkgtest passed in $(( $(now) - start )) s (load $(load))"
