@@ -162,10 +162,7 @@ void TestUhrAccessibility::startState()
 // Names are read off the lamps when asked; none of it changes what is drawn.
 void TestUhrAccessibility::namesFollowTheLamps()
 {
-    Stunde = 13;
-    Minute = 17;
-    Sekunde = 8;
-    uhr->ZeitAnzeigen();
+    showClockState(*uhr, 13, 17, 8);
     const QString picture = paintedLampPicture(*uhr);
 
     const QList<QPair<const char *, QString>> names = {
@@ -185,10 +182,7 @@ void TestUhrAccessibility::namesFollowTheLamps()
     QCOMPARE(face()->text(QAccessible::Name), QStringLiteral("13:17 Uhr"));
     QCOMPARE(window()->text(QAccessible::Description), QStringLiteral("13:17 Uhr"));
 
-    Stunde = 7;
-    Minute = 5;
-    Sekunde = 9;
-    uhr->ZeitAnzeigen();
+    showClockState(*uhr, 7, 5, 9);
     QCOMPARE(face()->text(QAccessible::Name), QStringLiteral("7:05 Uhr"));
     QCOMPARE(accessibleOf("ShSek")->text(QAccessible::Name), QStringLiteral("Sekundenlampe, aus"));
     QCOMPARE(accessibleOf("ShM503")->text(QAccessible::Name), QStringLiteral("Fünf-Minuten-Lampe 3, aus"));
@@ -199,10 +193,7 @@ void TestUhrAccessibility::namesFollowTheLamps()
     QCOMPARE(face()->text(QAccessible::Name), QStringLiteral("20:05 Uhr"));
     QCOMPARE(window()->text(QAccessible::Description), QStringLiteral("20:05 Uhr"));
 
-    Stunde = 13;
-    Minute = 17;
-    Sekunde = 8;
-    uhr->ZeitAnzeigen();
+    showClockState(*uhr, 13, 17, 8);
     QCOMPARE(paintedLampPicture(*uhr), picture);
 }
 

@@ -35,15 +35,19 @@ struct Form {
     Form()
     {
         window.resize(200, 100);
-        for (QWidget *control : {static_cast<QWidget *>(first), static_cast<QWidget *>(second),
-                                 static_cast<QWidget *>(button)})
-            control->hide();
+        showRow(false);
     }
     void showRow(bool visible)
     {
         for (QWidget *control : {static_cast<QWidget *>(first), static_cast<QWidget *>(second),
                                  static_cast<QWidget *>(button)})
             control->setVisible(visible);
+    }
+    // The window shown and active.
+    [[nodiscard]] bool shown()
+    {
+        window.show();
+        return QTest::qWaitForWindowActive(&window);
     }
 };
 
@@ -54,8 +58,7 @@ void TestFormFocus::hidingTheFocusedControlFocusesTheWindow()
 {
     Form form;
     form.showRow(true);
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    QVERIFY(form.shown());
     form.first->setFocus();
     QList<QWidget *> focused;
     const auto watching =
@@ -72,8 +75,7 @@ void TestFormFocus::hidingAnotherControlLeavesTheFocus()
 {
     Form form;
     form.showRow(true);
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    QVERIFY(form.shown());
     form.second->setFocus();
     form.first->hide();
     form.button->hide();
@@ -84,8 +86,7 @@ void TestFormFocus::hidingAnotherControlLeavesTheFocus()
 void TestFormFocus::showingControlsFocusesTheFirstTabStop()
 {
     Form form;
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    QVERIFY(form.shown());
     QCOMPARE(QApplication::focusWidget(), nullptr);
     form.showRow(true);
     QCOMPARE(QApplication::focusWidget(), nullptr);
@@ -102,8 +103,7 @@ void TestFormFocus::showingControlsKeepsAControlsFocus()
 {
     Form form;
     form.second->show();
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    QVERIFY(form.shown());
     form.second->setFocus();
     form.showRow(true);
     QTest::qWait(50);
@@ -113,8 +113,7 @@ void TestFormFocus::showingControlsKeepsAControlsFocus()
 void TestFormFocus::nothingFocusableShowsNothingFocused()
 {
     Form form;
-    form.window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    QVERIFY(form.shown());
     form.first->setEnabled(false);
     form.first->show();
     auto *label = new QWidget(form.client);

@@ -1,6 +1,5 @@
 #include "uhrfixture.h"
 
-#include "clockstate.h"
 #include "face.h"
 
 #include <memory>
@@ -51,10 +50,7 @@ void TestUhrFace::litLampsAreTheLeftmostOnScreen()
     QFETCH(int, minute);
     QFETCH(int, sekunde);
 
-    Stunde = stunde;
-    Minute = minute;
-    Sekunde = sekunde;
-    uhr->ZeitAnzeigen();
+    showClockState(*uhr, stunde, minute, sekunde);
     QCOMPARE(paintedLampPicture(*uhr), face(stunde, minute, sekunde));
 }
 

@@ -288,10 +288,7 @@ void TestUhrForm::zeitAnzeigenSetsEveryLampAndNothingElse()
     QVERIFY(uhr);
     QCOMPARE(lampPicture(*uhr), QStringLiteral(". .... .... ........... ...."));
 
-    Stunde = 13;
-    Minute = 17;
-    Sekunde = 8;
-    uhr->ZeitAnzeigen();
+    showClockState(*uhr, 13, 17, 8);
     QCOMPARE(lampPicture(*uhr), QStringLiteral("Y YY.. YYY. YYR........ YY.."));
     QCOMPARE(paintedLampPicture(*uhr), lampPicture(*uhr));
     QCOMPARE(Stunde, 13);
@@ -300,10 +297,7 @@ void TestUhrForm::zeitAnzeigenSetsEveryLampAndNothingElse()
     QVERIFY(component<QWidget>(*uhr, QStringLiteral("EdH"))->isHidden());
     QVERIFY(component<QWidget>(*uhr, QStringLiteral("LbAufforderung"))->isHidden());
 
-    Stunde = 23;
-    Minute = 59;
-    Sekunde = 59;
-    uhr->ZeitAnzeigen();
+    showClockState(*uhr, 23, 59, 59);
     QCOMPARE(paintedLampPicture(*uhr), QStringLiteral(". YYYY YYY. YYRYYRYYRYY YYYY"));
 }
 

@@ -19,7 +19,7 @@ const QStringList lampNames = [] {
 
 std::unique_ptr<TUhr> showClockWindow(QTime localTime, const std::function<void(TUhr &)> &prepare)
 {
-    resetClockState();
+    Stunde = Minute = Sekunde = 0;
     fixedLocalTime = localTime;
     auto uhr = std::make_unique<TUhr>();
     if (prepare)
@@ -51,9 +51,10 @@ void chooseCommand(QWidget &uhr, const QString &actionName)
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
 }
 
-void resetClockState()
+void showClockState(TUhr &uhr, std::int32_t stunde, std::int32_t minute, std::int32_t sekunde)
 {
-    Stunde = 0;
-    Minute = 0;
-    Sekunde = 0;
+    Stunde = stunde;
+    Minute = minute;
+    Sekunde = sekunde;
+    uhr.ZeitAnzeigen();
 }

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTime>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -37,4 +38,5 @@ QString paintedLampPicture(QWidget &uhr);
 // Clicks the command on the menu bar, as the user does.
 void chooseCommand(QWidget &uhr, const QString &actionName);
 
-void resetClockState();
+// The clock state set to stunde:minute:sekunde, then shown by ZeitAnzeigen.
+void showClockState(TUhr &uhr, std::int32_t stunde, std::int32_t minute, std::int32_t sekunde);
