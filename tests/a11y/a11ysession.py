@@ -18,10 +18,7 @@ class Expectations:
         self.failed = []
 
     def expect(self, what, actual, expected):
-        if actual != expected:
-            self.failed.append("%s: %r, expected %r" % (what, actual, expected))
-            print("FAILED EXPECTATION: " + self.failed[-1], file=sys.stderr)
-        return actual == expected
+        return self.check("%s: %r, expected %r" % (what, actual, expected), actual == expected)
 
     def check(self, what, condition):
         if not condition:
@@ -55,10 +52,17 @@ def find(root, role, name):
     return pyatspi.findDescendant(root, lambda o: o.getRoleName() == role and o.name == name)
 
 
+def actions(accessible):
+    """The names of the object's actions, in their order."""
+    try:
+        action = accessible.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
 def press(accessible):
-    action = accessible.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) == "Press":
-            action.doAction(i)
-            return
-    fail("%s %r has no Press action" % (accessible.getRoleName(), accessible.name))
+    names = actions(accessible)
+    if "Press" not in names:
+        fail("%s %r has no Press action" % (accessible.getRoleName(), accessible.name))
+    accessible.queryAction().doAction(names.index("Press"))

@@ -8,7 +8,7 @@ import time
 
 import pyatspi
 
-from a11ysession import PROGRAM, Expectations, find, find_application, press
+from a11ysession import PROGRAM, Expectations, actions, find, find_application, press
 from desktopsession import Processes, fail, private_home, start_accessibility_bus, wait_for
 
 checks = Expectations()
@@ -17,14 +17,6 @@ expect = checks.expect
 
 def children(accessible):
     return [accessible.getChildAtIndex(i) for i in range(accessible.childCount)]
-
-
-def actions(accessible):
-    try:
-        action = accessible.queryAction()
-    except NotImplementedError:
-        return []
-    return [action.getName(i) for i in range(action.nActions)]
 
 
 def lamp_names(hours5, hours1, minutes5, minutes1, seconds_lit):
