@@ -39,6 +39,7 @@ TUhr::TUhr(QWidget *parent)
     Q_INIT_RESOURCE(kestaluhr); // the window's icon, from a static library
     fw::becomeMainWindow(this); // the first window, and the one error boxes belong to
     fw::setUpWithFormFonts(this, [this] { setupUi(this); });
+    setWindowTitle(QStringLiteral(KESTALUHR_PROGRAM_NAME));
     // The form's icon is the drawing, sharp at any size and scale; at 32 x 32, the size
     // it was drawn for pixel by pixel, the bitmap in its 16 colours is crisper still.
     QIcon icon = windowIcon();
@@ -50,9 +51,9 @@ TUhr::TUhr(QWidget *parent)
         const std::string_view name = lamps[i].name;
         LampenInLeseordnung[i] = findChild<fw::Shape *>(QString::fromLatin1(name.data(), qsizetype(name.size())));
     }
-    // The form's geometry is the outer one, frame and title bar included; setupUi
-    // would make it the client area's and leave the position out.
-    new fw::OuterFramePlacement(this, QRect(192, 107, 369, 398));
+    // The form gives its outer geometry, frame and title bar included, as a property of
+    // its own: Qt's geometry would be the client area's, and setupUi leaves its position out.
+    new fw::OuterFramePlacement(this, property("outerGeometry").toRect());
     // Taskbars that name a window's button by its icon name show the application's title.
     setWindowIconText(fw::applicationTitle());
     // Up and Down in an entry step it as its panels do.
