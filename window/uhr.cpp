@@ -11,6 +11,7 @@
 #include "localtime.h"
 #include "mainwindow.h"
 #include "outerframe.h"
+#include "pixelicon.h"
 #include "stepkeys.h"
 
 #include <array>
@@ -40,11 +41,11 @@ TUhr::TUhr(QWidget *parent)
     fw::becomeMainWindow(this); // the first window, and the one error boxes belong to
     fw::setUpWithFormFonts(this, [this] { setupUi(this); });
     setWindowTitle(QStringLiteral(KESTALUHR_PROGRAM_NAME));
-    // The form's icon is the drawing, sharp at any size and scale; at 32 x 32, the size
-    // it was drawn for pixel by pixel, the bitmap in its 16 colours is crisper still.
-    QIcon icon = windowIcon();
-    icon.addFile(QStringLiteral(":/kestaluhr.xpm"), QSize(32, 32));
-    setWindowIcon(icon);
+    // Title bars and task bars show 16 to 32 pixels: there the icon is drawn pixel by
+    // pixel in its 16 colours, at every other size and scale from the drawing.
+    setWindowIcon(fw::pixelIcon(QStringLiteral(":/kestaluhr.svg"),
+                                {QStringLiteral(":/kestaluhr-16.xpm"), QStringLiteral(":/kestaluhr-24.xpm"),
+                                 QStringLiteral(":/kestaluhr-32.xpm")}));
     SystemzeitNehmer->setObjectName(QStringLiteral("SystemzeitNehmer"));
     TiSim->setObjectName(QStringLiteral("TiSim"));
     for (std::size_t i = 0; i < lampCount; ++i) {
