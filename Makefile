@@ -1,5 +1,5 @@
 # The front door: `make run` and `make test` set up what is missing, then build.
-.PHONY: all setup build build-asan run test test-asan bench soak install package \
+.PHONY: all setup build build-asan run check test test-asan bench soak install package \
         screenshot fresh-check sbuild-check clean
 
 PREFIX ?= /usr/local
@@ -12,8 +12,10 @@ all: build
 setup:
 	@sh scripts/setup.sh test
 
-# The project's own builds also check the Debian package made from the tree.
-configure = cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKESTALUHR_PACKAGE_CHECK=ON
+# The build folders are CMakePresets.json's: build-run (run), build (test) and
+# build-asan (asan). The project's own builds also check the Debian package made from
+# the tree.
+configure = cmake --preset test -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 
 build: setup
 	$(configure)
@@ -25,9 +27,17 @@ build: setup
 run:
 	@sh scripts/display-check.sh
 	@sh scripts/setup.sh run
-	cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKESTALUHR_UNITY_BUILD=ON
-	cmake --build build-run --target pKestaluhr
+	cmake --preset run -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake --build --preset run
 	./build-run/pKestaluhr
+
+# The one-minute loop: builds what changed in build/ and runs the tests that need
+# neither an X server nor a package build (the ctest label quick: the clock, framework,
+# window and accessibility tests on Qt's offscreen platform, the metadata's checks).
+check: setup
+	test -f build/CMakeCache.txt || $(configure)
+	cmake --build --preset test
+	ctest --preset check
 
 # The whole suite, the Debian package's check among it, then again with
 # AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -36,8 +46,8 @@ test: build
 	$(MAKE) --no-print-directory test-asan
 
 build-asan: setup
-	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTALUHR_SANITIZE=ON
-	cmake --build build-asan
+	cmake --preset asan
+	cmake --build --preset asan
 
 test-asan: build-asan
 	ctest --test-dir build-asan --output-on-failure -j2 --timeout 300

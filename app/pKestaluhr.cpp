@@ -9,10 +9,10 @@ int main(int, char *argv[])
 {
     // The program takes no command line: the toolkit gets the program's name alone,
     // so no argument can change what it does.
-    char fallbackName[] = "pKestaluhr";
+    char fallbackName[] = KESTALUHR_BINARY_NAME;
     char *toolkitArgv[] = {argv[0] ? argv[0] : fallbackName, nullptr};
     int toolkitArgc = 1;
-    const QString programName = QStringLiteral("Kestaler Uhr");
+    const QString programName = QStringLiteral(KESTALUHR_PROGRAM_NAME);
     fw::DesktopRequired desktop(programName);
     QApplication application(toolkitArgc, toolkitArgv);
     desktop.connected();

@@ -101,7 +101,7 @@ int main(int argc, char *argv[])
     }
     const QString clockFile = QString::fromLocal8Bit(argv[1]);
     const QString baselineFile = QString::fromLocal8Bit(argv[2]);
-    const Subject program{clockFile, QStringLiteral("Kestaler Uhr"), {}};
+    const Subject program{clockFile, QStringLiteral(KESTALUHR_PROGRAM_NAME), {}};
     const Subject baseline{baselineFile, QStringLiteral("Baseline"), {}};
     const Subject idleBaseline{baselineFile, QStringLiteral("Baseline"), {"BASELINE_TIMER=off"}};
     const Subject secondlyBaseline{baselineFile, QStringLiteral("Baseline"), {"BASELINE_INTERVAL_MS=1000"}};

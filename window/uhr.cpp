@@ -11,6 +11,7 @@
 #include "localtime.h"
 #include "mainwindow.h"
 #include "outerframe.h"
+#include "pixelicon.h"
 #include "stepkeys.h"
 
 #include <array>
@@ -39,20 +40,21 @@ TUhr::TUhr(QWidget *parent)
     Q_INIT_RESOURCE(kestaluhr); // the window's icon, from a static library
     fw::becomeMainWindow(this); // the first window, and the one error boxes belong to
     fw::setUpWithFormFonts(this, [this] { setupUi(this); });
-    // The form's icon is the drawing, sharp at any size and scale; at 32 x 32, the size
-    // it was drawn for pixel by pixel, the bitmap in its 16 colours is crisper still.
-    QIcon icon = windowIcon();
-    icon.addFile(QStringLiteral(":/kestaluhr.xpm"), QSize(32, 32));
-    setWindowIcon(icon);
+    setWindowTitle(QStringLiteral(KESTALUHR_PROGRAM_NAME));
+    // Title bars and task bars show 16 to 32 pixels: there the icon is drawn pixel by
+    // pixel in its 16 colours, at every other size and scale from the drawing.
+    setWindowIcon(fw::pixelIcon(QStringLiteral(":/kestaluhr.svg"),
+                                {QStringLiteral(":/kestaluhr-16.xpm"), QStringLiteral(":/kestaluhr-24.xpm"),
+                                 QStringLiteral(":/kestaluhr-32.xpm")}));
     SystemzeitNehmer->setObjectName(QStringLiteral("SystemzeitNehmer"));
     TiSim->setObjectName(QStringLiteral("TiSim"));
     for (std::size_t i = 0; i < lampCount; ++i) {
         const std::string_view name = lamps[i].name;
         LampenInLeseordnung[i] = findChild<fw::Shape *>(QString::fromLatin1(name.data(), qsizetype(name.size())));
     }
-    // The form's geometry is the outer one, frame and title bar included; setupUi
-    // would make it the client area's and leave the position out.
-    new fw::OuterFramePlacement(this, QRect(192, 107, 369, 398));
+    // The form gives its outer geometry, frame and title bar included, as a property of
+    // its own: Qt's geometry would be the client area's, and setupUi leaves its position out.
+    new fw::OuterFramePlacement(this, property("outerGeometry").toRect());
     // Taskbars that name a window's button by its icon name show the application's title.
     setWindowIconText(fw::applicationTitle());
     // Up and Down in an entry step it as its panels do.

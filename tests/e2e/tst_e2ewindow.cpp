@@ -55,9 +55,11 @@ void TestE2EWindow::opensWithTwentyFourSilverLamps()
     QVERIFY2(info.contains(QStringLiteral("Width: 369")), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("Height: 398")), qPrintable(info));
 
-    // The window carries its 32x32 icon, and larger ones for title bars at higher scales.
+    // The window carries its icon at the sizes drawn pixel by pixel, and larger ones for
+    // title bars at higher scales.
     const QString icon = runTool(QStringLiteral("xprop"), {"-id", program.window(), "_NET_WM_ICON"});
-    for (const QString &size : {QStringLiteral("Icon (32 x 32)"), QStringLiteral("Icon (64 x 64)"), QStringLiteral("Icon (128 x 128)")})
+    for (const QString &size : {QStringLiteral("Icon (16 x 16)"), QStringLiteral("Icon (24 x 24)"), QStringLiteral("Icon (32 x 32)"),
+                                QStringLiteral("Icon (64 x 64)"), QStringLiteral("Icon (128 x 128)")})
         QVERIFY2(icon.contains(size), qPrintable(size));
 
     const QImage image = program.shot();
