@@ -17,6 +17,9 @@
 
 namespace {
 
+// The simulation's pace: one simulated minute per period, at this exact rate.
+constexpr int SimulationsTakt = 200; // ms
+
 QColor toQColor(LampColour colour)
 {
     return QColor(colour.red, colour.green, colour.blue);
@@ -46,6 +49,9 @@ TUhr::TUhr(QWidget *parent)
     setWindowIcon(icon);
     SystemzeitNehmer->setObjectName(QStringLiteral("SystemzeitNehmer"));
     TiSim->setObjectName(QStringLiteral("TiSim"));
+    // The live clock shows each second as it begins; its first tick still comes one
+    // interval after the command.
+    SystemzeitNehmer->alignToSecondsOf(&readLocalTime);
     for (std::size_t i = 0; i < lampCount; ++i) {
         const std::string_view name = lamps[i].name;
         LampenInLeseordnung[i] = findChild<fw::Shape *>(QString::fromLatin1(name.data(), qsizetype(name.size())));
@@ -107,8 +113,8 @@ void TUhr::Simulation1Click()
     SystemzeitNehmer->setEnabled(false);
     TiSim->setEnabled(true);
     // Enabled at its old interval first, the new one then starts a fresh period:
-    // the first simulated minute comes 200 ms after the command.
-    TiSim->setInterval(200);
+    // the first simulated minute comes one period after the command.
+    TiSim->setInterval(SimulationsTakt);
 }
 
 void TUhr::Programmbeenden1Click()
