@@ -2,6 +2,7 @@
 
 #include "clockarithmetic.h"
 #include "clockstate.h"
+#include "cursorblinktimeout.h"
 #include "errorbox.h"
 #include "formfonts.h"
 #include "inputgate.h"
@@ -64,6 +65,8 @@ TUhr::TUhr(QWidget *parent)
     // Up and Down in an entry step it as its panels do.
     new fw::StepKeys(EdH, PnHplus, PnHminus);
     new fw::StepKeys(EdM, PnMplus, PnMminus);
+    // The example mode leaves the focus in an entry: its cursor blinks only while used.
+    new fw::CursorBlinkTimeout(10000, this);
 
     // The user's input goes nowhere while an error box is open; the timers tick on.
     const auto eingabe = [this](auto handler) { return fw::guardedInput(this, handler); };
