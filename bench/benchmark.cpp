@@ -29,8 +29,12 @@ void printFontconfigCache()
     match.start(QStringLiteral("fc-match"), {"sans"});
     match.waitForFinished();
     out << "fontconfig cache: " << (fc.elapsed() < 100 ? "warm" : "COLD") << " (fc-match took " << fc.elapsed()
-        << " ms)" << Qt::endl
-        << Qt::endl;
+        << " ms)" << Qt::endl;
+    // Start-up grows with the fonts installed: the figures hold for this many.
+    QProcess list;
+    list.start(QStringLiteral("fc-list"), {"--format", "%{file}\n"});
+    list.waitForFinished();
+    out << "installed fonts: " << list.readAllStandardOutput().count('\n') << Qt::endl << Qt::endl;
 }
 
 // How far the simulation keeps its promise of a minute every 200 ms, read from the

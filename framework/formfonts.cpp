@@ -2,9 +2,12 @@
 
 #include <QDynamicPropertyChangeEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QVariant>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace fw {
 namespace {
@@ -19,6 +22,36 @@ void applyPixelHeight(QWidget *widget)
     QFont font = widget->font();
     font.setPixelSize(height.toInt());
     widget->setFont(font);
+}
+
+// A family this computer lacks, named by its installed stand-in: the face Qt's
+// substitution would pick, without first asking fontconfig in vain for the missing
+// one, a search that grows with every font installed (a sixth of the start-up on a
+// desktop's few hundred fonts).
+void nameInstalledFamily(QWidget *form)
+{
+    const QStringList installed = QFontDatabase::families();
+    // As the font database spells it: substitutes are kept in lower case.
+    const auto installedName = [&](const QString &family) {
+        const auto found = std::find_if(installed.begin(), installed.end(), [&](const QString &name) {
+            return name.compare(family, Qt::CaseInsensitive) == 0;
+        });
+        return found == installed.end() ? QString() : *found;
+    };
+    QFont font = form->font();
+    QStringList families = font.families();
+    for (QString &family : families) {
+        if (!installedName(family).isEmpty())
+            continue;
+        for (const QString &standIn : QFont::substitutes(family)) {
+            if (const QString name = installedName(standIn); !name.isEmpty()) {
+                family = name;
+                break;
+            }
+        }
+    }
+    font.setFamilies(families);
+    form->setFont(font);
 }
 
 // An entry lays its text out in the application's font once before it takes its
@@ -47,6 +80,7 @@ protected:
     {
         if (watched == m_form && event->type() == QEvent::DynamicPropertyChange
             && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == pixelHeight) {
+            nameInstalledFamily(m_form);
             applyPixelHeight(m_form);
             QGuiApplication::setFont(m_form->font()); // not QApplication's: that drops the toolkit's fonts per class
             m_standing = true;

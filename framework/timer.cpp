@@ -1,10 +1,23 @@
 #include "timer.h"
 
+#include "clocksetwatch.h"
 #include "error.h"
 
+#include <QAbstractEventDispatcher>
 #include <QTimerEvent>
 
 namespace fw {
+
+namespace {
+
+// A reading's milliseconds floor the clock's own finer time, so the boundary is
+// never aimed at too early.
+int millisecondsToNextSecond(QTime reading)
+{
+    return 1000 - reading.msec();
+}
+
+} // namespace
 
 Timer::Timer(QObject *parent)
     : QObject(parent)
@@ -31,9 +44,25 @@ void Timer::setInterval(int milliseconds)
         restart();
 }
 
+void Timer::alignToSecondsOf(Clock clock)
+{
+    m_secondsOf = std::move(clock);
+    // Qt's timers run on the monotonic clock, which a set wall clock does not move:
+    // without this, a set clock would be shown only at the next tick.
+    connect(new ClockSetWatch(this), &ClockSetWatch::clockSet, this, &Timer::followSetClock);
+}
+
+int Timer::remainingTime() const
+{
+    if (m_timerId == 0)
+        return -1;
+    return QAbstractEventDispatcher::instance()->remainingTime(m_timerId);
+}
+
 void Timer::restart()
 {
     stop();
+    m_firstPeriodOver = false;
     if (m_interval <= 0)
         return; // an interval of 0 never ticks
     // The simulation promises a minute every 200 ms; the coarse default drifts.
@@ -54,7 +83,36 @@ void Timer::stop()
 void Timer::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() == m_timerId)
-        emit timeout();
+        tick();
+}
+
+void Timer::tick()
+{
+    const int current = m_timerId;
+    m_firstPeriodOver = true;
+    emit timeout();
+    // A handler may have stopped or restarted the timer; then its new state stands.
+    if (m_secondsOf && m_enabled && m_timerId == current)
+        scheduleAtNextSecond();
+}
+
+// One timer at a time, each for the rest of the second just read. Should the system
+// grant no new one, the old one goes on at its last delay: late ticks, not none.
+void Timer::scheduleAtNextSecond()
+{
+    const int next = startTimer(millisecondsToNextSecond(m_secondsOf()), Qt::PreciseTimer);
+    if (next == 0)
+        return;
+    killTimer(m_timerId);
+    m_timerId = next;
+}
+
+// Within the first period the first tick is still to come, one interval after the
+// enabling, and will read the new time itself.
+void Timer::followSetClock()
+{
+    if (m_enabled && m_firstPeriodOver)
+        tick();
 }
 
 } // namespace fw

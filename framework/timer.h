@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QTime>
+
+#include <functional>
 
 namespace fw {
 
@@ -9,6 +12,12 @@ namespace fw {
 // Enabling starts a period at that moment, and so does a new interval while enabled.
 // Throws fw::Error "Nicht genügend Timer verfügbar" when the system grants no timer;
 // the timer then stays disabled.
+//
+// A timer aligned to a clock's seconds keeps its first period, and from then on ticks
+// right after each second of that clock begins: every tick reads the clock afresh and
+// schedules the next at the following second boundary, so a clock that is set, a
+// resume from suspend or a new time zone is shown from the next tick on, with no
+// catch-up ticks. A set real-time clock also brings a tick at once.
 class Timer : public QObject
 {
     Q_OBJECT
@@ -22,6 +31,12 @@ public:
     int interval() const { return m_interval; }
     void setInterval(int milliseconds);
 
+    using Clock = std::function<QTime()>;
+    void alignToSecondsOf(Clock clock);
+
+    // How long until the next tick, or -1 while disabled.
+    int remainingTime() const;
+
 signals:
     void timeout();
 
@@ -31,10 +46,15 @@ protected:
 private:
     void restart();
     void stop();
+    void tick();
+    void scheduleAtNextSecond();
+    void followSetClock();
 
     bool m_enabled = false;
     int m_interval = 1000;
     int m_timerId = 0;
+    Clock m_secondsOf; // empty: periodic
+    bool m_firstPeriodOver = false;
 };
 
 } // namespace fw

@@ -2,6 +2,7 @@
 
 #include "clockarithmetic.h"
 #include "clockstate.h"
+#include "cursorblinktimeout.h"
 #include "errorbox.h"
 #include "formfonts.h"
 #include "inputgate.h"
@@ -17,6 +18,9 @@
 #include <array>
 
 namespace {
+
+// The simulation's pace: one simulated minute per period, at this exact rate.
+constexpr int SimulationsTakt = 200; // ms
 
 QColor toQColor(LampColour colour)
 {
@@ -48,6 +52,9 @@ TUhr::TUhr(QWidget *parent)
                                  QStringLiteral(":/kestaluhr-32.xpm")}));
     SystemzeitNehmer->setObjectName(QStringLiteral("SystemzeitNehmer"));
     TiSim->setObjectName(QStringLiteral("TiSim"));
+    // The live clock shows each second as it begins; its first tick still comes one
+    // interval after the command.
+    SystemzeitNehmer->alignToSecondsOf(&readLocalTime);
     for (std::size_t i = 0; i < lampCount; ++i) {
         const std::string_view name = lamps[i].name;
         LampenInLeseordnung[i] = findChild<fw::Shape *>(QString::fromLatin1(name.data(), qsizetype(name.size())));
@@ -60,6 +67,8 @@ TUhr::TUhr(QWidget *parent)
     // Up and Down in an entry step it as its panels do.
     new fw::StepKeys(EdH, PnHplus, PnHminus);
     new fw::StepKeys(EdM, PnMplus, PnMminus);
+    // The example mode leaves the focus in an entry: its cursor blinks only while used.
+    new fw::CursorBlinkTimeout(10000, this);
 
     // The user's input goes nowhere while an error box is open; the timers tick on.
     const auto eingabe = [this](auto handler) { return fw::guardedInput(this, handler); };
@@ -109,8 +118,8 @@ void TUhr::Simulation1Click()
     SystemzeitNehmer->setEnabled(false);
     TiSim->setEnabled(true);
     // Enabled at its old interval first, the new one then starts a fresh period:
-    // the first simulated minute comes 200 ms after the command.
-    TiSim->setInterval(200);
+    // the first simulated minute comes one period after the command.
+    TiSim->setInterval(SimulationsTakt);
 }
 
 void TUhr::Programmbeenden1Click()

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <thread>
 
 // Waits for the timer's first tick and returns when it came, counted from clock's start.
@@ -35,7 +37,25 @@ private slots:
     void newIntervalWhileDisabledDoesNotStart();
     void disablingStopsTicks();
     void noTimerGrantedRaisesTheError();
+    void alignedTimerReadsTheClockAfreshEachTick();
+    void alignedTimerEnabledAgainWaitsItsFirstPeriod();
 };
+
+// The gaps between the first ticks of timer, in milliseconds; fewer if they do not come.
+static QList<qint64> tickGaps(fw::Timer &timer, qsizetype count)
+{
+    QList<qint64> at;
+    QElapsedTimer clock;
+    clock.start();
+    auto connection = QObject::connect(&timer, &fw::Timer::timeout, [&] { at.append(clock.elapsed()); });
+    for (int waited = 0; at.size() <= count && waited < 5000; waited += 5)
+        QTest::qWait(5);
+    QObject::disconnect(connection);
+    QList<qint64> gaps;
+    for (qsizetype i = 1; i <= count && i < at.size(); ++i)
+        gaps.append(at[i] - at[i - 1]);
+    return gaps;
+}
 
 void TestTimer::startsDisabledAtOneSecond()
 {
@@ -133,6 +153,39 @@ void TestTimer::noTimerGrantedRaisesTheError()
     }).join();
     QCOMPARE(message, QStringLiteral("Nicht genügend Timer verfügbar"));
     QVERIFY(!enabledAfter);
+}
+
+// Each tick reads the clock once more and waits for the rest of that second, whatever
+// the last reading said: a clock that moved between ticks is followed at once.
+void TestTimer::alignedTimerReadsTheClockAfreshEachTick()
+{
+    const QList<int> milliseconds{100, 700, 250, 250};
+    qsizetype readings = 0;
+    fw::Timer timer;
+    timer.setInterval(50);
+    timer.alignToSecondsOf([&] { return QTime(12, 0, 0, milliseconds[std::min(readings++, milliseconds.size() - 1)]); });
+    timer.setEnabled(true);
+    const QList<qint64> gaps = tickGaps(timer, 3);
+    const QList<qint64> expected{900, 300, 750};
+    QCOMPARE(gaps.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        QVERIFY2(gaps[i] >= expected[i] && gaps[i] < expected[i] + 60, qPrintable(QString::number(gaps[i])));
+}
+
+void TestTimer::alignedTimerEnabledAgainWaitsItsFirstPeriod()
+{
+    fw::Timer timer;
+    timer.setInterval(300);
+    timer.alignToSecondsOf([] { return QTime(12, 0, 0, 990); }); // 10 ms to each next second
+    QSignalSpy ticks(&timer, &fw::Timer::timeout);
+    timer.setEnabled(true);
+    QTRY_VERIFY(ticks.count() >= 3);
+    timer.setEnabled(false);
+    QElapsedTimer clock;
+    clock.start();
+    timer.setEnabled(true);
+    const qint64 at = firstTickAfter(timer, clock);
+    QVERIFY2(at >= 290 && at < 420, qPrintable(QString::number(at)));
 }
 
 QTEST_GUILESS_MAIN(TestTimer)

@@ -51,7 +51,9 @@ void TestUhrForm::window()
     QCOMPARE(uhr->windowTitle(), QStringLiteral("Kestaler Uhr"));
     QCOMPARE(uhr->frameGeometry(), QRect(192, 107, 369, 398)); // the outer rectangle, frame included
     QCOMPARE(uhr->font().pixelSize(), 11);
-    QCOMPARE(uhr->font().family(), QStringLiteral("MS Sans Serif"));
+    // The form's "MS Sans Serif", named by its installed stand-in so that fontconfig is
+    // not searched for it in vain.
+    QCOMPARE(uhr->font().family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QFontInfo(uhr->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(QGuiApplication::font(), desktopFont); // the error box and context menus keep it
     QVERIFY(uhr->windowFlags() & Qt::WindowMaximizeButtonHint);

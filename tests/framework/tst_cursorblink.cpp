@@ -1,0 +1,100 @@
+#include "cursorblinktimeout.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+// Counts the paints of one widget: a blinking cursor repaints its entry twice a period.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// The entry's cursor blinks while the user works, stops after the quiet time with the
+// cursor shown, and blinks again with the next key or click.
+class TestCursorBlink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void blinkStopsAfterQuietTimeAndResumesOnInput_data();
+    void blinkStopsAfterQuietTimeAndResumesOnInput();
+
+private:
+    int paintsDuring(int milliseconds);
+
+    std::unique_ptr<QLineEdit> entry;
+    std::unique_ptr<PaintCounter> paints;
+};
+
+static constexpr int quietTime = 2000; // the blink period is 1000 ms: some blinks first
+
+void TestCursorBlink::init()
+{
+    QApplication::setCursorFlashTime(1000);
+    entry = std::make_unique<QLineEdit>(QStringLiteral("12"));
+    entry->show();
+    QVERIFY(QTest::qWaitForWindowActive(entry.get()));
+    entry->setFocus();
+    QTRY_VERIFY(entry->hasFocus());
+    paints = std::make_unique<PaintCounter>(entry.get());
+}
+
+void TestCursorBlink::cleanup()
+{
+    paints.reset();
+    entry.reset();
+}
+
+int TestCursorBlink::paintsDuring(int milliseconds)
+{
+    const int before = paints->count;
+    QTest::qWait(milliseconds);
+    return paints->count - before;
+}
+
+void TestCursorBlink::blinkStopsAfterQuietTimeAndResumesOnInput_data()
+{
+    QTest::addColumn<bool>("byKey"); // else by a click
+
+    QTest::newRow("key") << true;
+    QTest::newRow("click") << false;
+}
+
+void TestCursorBlink::blinkStopsAfterQuietTimeAndResumesOnInput()
+{
+    QFETCH(bool, byKey);
+
+    fw::CursorBlinkTimeout timeout(quietTime);
+    QVERIFY(timeout.blinking());
+    QVERIFY(paintsDuring(1300) >= 2); // before the quiet time is up it blinks
+    QTRY_VERIFY_WITH_TIMEOUT(!timeout.blinking(), quietTime);
+    QCOMPARE(QApplication::cursorFlashTime(), 0);
+    QCOMPARE(paintsDuring(1300), 0); // and then it does not
+
+    if (byKey)
+        QTest::keyClick(entry.get(), Qt::Key_End);
+    else
+        QTest::mouseClick(entry.get(), Qt::LeftButton);
+    QVERIFY(timeout.blinking());
+    QCOMPARE(QApplication::cursorFlashTime(), 1000);
+    paintsDuring(100); // the input's own repaint
+    QVERIFY(paintsDuring(1200) >= 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!timeout.blinking(), quietTime);
+}
+
+QTEST_MAIN(TestCursorBlink)
+#include "tst_cursorblink.moc"

@@ -1,0 +1,130 @@
+#include "uhrfixture.h"
+
+#include "face.h"
+#include "fixedlocaltime.h"
+#include "timer.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+// When the live clock ticks, read through the local time the window tests fix: after
+// the first tick, one interval after the command, each tick comes when the clock's
+// second changes, and whatever the clock says then is on the lamps.
+class TestUhrLivePhase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { uhr.reset(); }
+
+    void firstTickOneIntervalAfterTheCommand_data();
+    void firstTickOneIntervalAfterTheCommand();
+    void nextTickAtTheNextSecond_data();
+    void nextTickAtTheNextSecond();
+    void clockJumpShownWithinASecond_data();
+    void clockJumpShownWithinASecond();
+
+private:
+    fw::Timer *liveTimer() { return component<fw::Timer>(*uhr, "SystemzeitNehmer"); }
+    void startLiveClockAt(QTime reading);
+
+    std::unique_ptr<TUhr> uhr;
+};
+
+void TestUhrLivePhase::startLiveClockAt(QTime reading)
+{
+    uhr = showClockWindow(reading);
+    QVERIFY(uhr);
+    chooseCommand(*uhr, "Uhrzeitholen1");
+}
+
+void TestUhrLivePhase::firstTickOneIntervalAfterTheCommand_data()
+{
+    QTest::addColumn<int>("millisecond"); // of the clock when the command is chosen
+
+    QTest::newRow("on the second") << 0;
+    QTest::newRow("0.4 s past") << 400;
+    QTest::newRow("just before the next") << 999;
+}
+
+// Whatever the phase of the clock, the lamps keep what they showed for one interval.
+void TestUhrLivePhase::firstTickOneIntervalAfterTheCommand()
+{
+    QFETCH(int, millisecond);
+
+    startLiveClockAt(QTime(13, 17, 8, millisecond));
+    QElapsedTimer sinceCommand;
+    sinceCommand.start();
+    QSignalSpy tick(liveTimer(), &fw::Timer::timeout);
+    QVERIFY(tick.wait(2000));
+    const qint64 at = sinceCommand.elapsed();
+    QVERIFY2(at >= 990 && at < 1300, qPrintable(QString::number(at)));
+    QCOMPARE(lampPicture(*uhr), face(13, 17, 8));
+}
+
+void TestUhrLivePhase::nextTickAtTheNextSecond_data()
+{
+    QTest::addColumn<int>("millisecond"); // of every reading
+    QTest::addColumn<int>("delay");       // from one tick to the next
+
+    QTest::newRow("x.000") << 0 << 1000;
+    QTest::newRow("x.400") << 400 << 600;
+    QTest::newRow("x.999") << 999 << 1;
+}
+
+void TestUhrLivePhase::nextTickAtTheNextSecond()
+{
+    QFETCH(int, millisecond);
+    QFETCH(int, delay);
+
+    startLiveClockAt(QTime(9, 0, 0, millisecond));
+    QList<qint64> ticks;
+    QElapsedTimer clock;
+    clock.start();
+    connect(liveTimer(), &fw::Timer::timeout, this, [&] { ticks.append(clock.elapsed()); });
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 3, 5000);
+    for (qsizetype i = 1; i < 3; ++i) {
+        const qint64 gap = ticks[i] - ticks[i - 1];
+        QVERIFY2(gap >= delay && gap < delay + 60, qPrintable(QStringLiteral("%1 ms, not %2").arg(gap).arg(delay)));
+    }
+}
+
+void TestUhrLivePhase::clockJumpShownWithinASecond_data()
+{
+    QTest::addColumn<QTime>("before");
+    QTest::addColumn<QTime>("after");
+
+    QTest::newRow("set back 5 h") << QTime(13, 17, 8, 400) << QTime(8, 17, 9, 400);
+    QTest::newRow("set forward 3 h") << QTime(13, 17, 8, 400) << QTime(16, 17, 9, 400);
+    QTest::newRow("forward past midnight") << QTime(23, 59, 58, 0) << QTime(2, 0, 1, 700);
+    QTest::newRow("time zone +05:30") << QTime(13, 17, 8, 0) << QTime(18, 47, 9, 0);
+    QTest::newRow("resumed hours later, late in a second") << QTime(22, 0, 0, 100) << QTime(7, 31, 12, 950);
+}
+
+void TestUhrLivePhase::clockJumpShownWithinASecond()
+{
+    QFETCH(QTime, before);
+    QFETCH(QTime, after);
+
+    startLiveClockAt(before);
+    QSignalSpy tick(liveTimer(), &fw::Timer::timeout);
+    QVERIFY(tick.wait(2000));
+    QCOMPARE(lampPicture(*uhr), face(before.hour(), before.minute(), before.second()));
+
+    const QString expected = face(after.hour(), after.minute(), after.second());
+    QElapsedTimer sinceJump;
+    qint64 shownAfter = -1;
+    // Connected after the window's own handler, so it sees each tick's result.
+    connect(liveTimer(), &fw::Timer::timeout, this, [&] {
+        if (shownAfter < 0 && lampPicture(*uhr) == expected)
+            shownAfter = sinceJump.elapsed();
+    });
+    sinceJump.start();
+    fixedLocalTime = after;
+    QTRY_VERIFY_WITH_TIMEOUT(shownAfter >= 0, 2000);
+    // The next tick, at the end of the second the clock was in, shows it: never later.
+    QVERIFY2(shownAfter <= 1000 - before.msec() + 30, qPrintable(QString::number(shownAfter)));
+}
+
+QTEST_MAIN(TestUhrLivePhase)
+#include "tst_uhrlivephase.moc"
