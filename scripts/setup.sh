@@ -19,7 +19,6 @@ sudo=""
 log=build/setup.log
 # Runs an apt command with its output in the log, which is shown when it fails.
 quietly() {
-  mkdir -p build
   # sudo resets the environment, so the front end is passed through env.
   if ! $sudo env DEBIAN_FRONTEND=noninteractive "$@" >>"$log" 2>&1; then
     echo "setup: $* failed; the end of $log:" >&2
@@ -29,11 +28,12 @@ quietly() {
   fi
 }
 
-# debian/control and debian/tests/control are read with dpkg's own parser (dpkg-dev),
-# which a fresh system may not have yet.
 # apt's package lists are fetched once, before the first install.
 updated=false
-update() { $updated || quietly apt-get update; updated=true; }
+update() { $updated || { mkdir -p build && : >"$log" && quietly apt-get update; }; updated=true; }
+
+# debian/control and debian/tests/control are read with dpkg's own parser (dpkg-dev),
+# which a fresh system may not have yet.
 if ! command -v dpkg-checkbuilddeps >/dev/null; then
   echo "setup: installing dpkg-dev, to read the packages named in debian/control"
   update
