@@ -47,7 +47,7 @@ list() { perl scripts/debian-depends.pl "$1"; }
 # What no package build needs: the package's own checks, the benchmark's instruction
 # counter, and the clean roots that make fresh-check builds and times in.
 tools="lintian, diffoscope-minimal, valgrind"
-fresh_tools="mmdebstrap, sbuild, uidmap"
+fresh_tools="mmdebstrap, sbuild, uidmap, autopkgtest"
 
 case "${1:-}" in
   run)     needed="g++, $(list build), $(list runtime)"
