@@ -90,5 +90,5 @@ if ! as_user autopkgtest --apt-upgrade --output-dir "$work/autopkgtest" "$work/f
   exit 1
 fi
 # Each test's line, as the summary at the end gives them.
-sed -n '/^@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$work/autopkgtest.log" | tail -n +2
+sed -n '/@@@@@@@@@@@@@@@@@@@@ summary$/,$p' "$work/autopkgtest.log" | tail -n +2
 echo "sbuild-check: autopkgtest passed in $(( $(now) - start )) s (load $(load))"
