@@ -16,7 +16,7 @@ use File::Basename qw(dirname);
 use Dpkg::Control::Info;
 use Dpkg::Control::Tests;
 use Dpkg::Deps qw(deps_parse deps_concat);
-use Dpkg::Arch qw(get_host_arch);
+use Dpkg::Arch qw(get_build_arch);
 
 my $what = shift // '';
 my $debian = dirname(__FILE__) . '/../debian';
@@ -28,7 +28,7 @@ sub reduced {
     my ($field, @profiles) = @_;
     my @written = grep { !/\$\{/ && !/^\s*\@/ } split /,/, $field // '';
     my $deps = deps_parse(join(',', @written), build_dep => 1, reduce_restrictions => 1,
-                          host_arch => get_host_arch(), build_profiles => \@profiles);
+                          host_arch => get_build_arch(), build_profiles => \@profiles);
     defined $deps or die "debian-depends: cannot parse: $field\n";
     return $deps;
 }
