@@ -39,8 +39,10 @@ check: setup
 	cmake --build --preset test
 	ctest --preset check
 
-# The whole suite, the Debian package's check among it, then again with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# The whole suite, then again with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Among it the Debian package's check and the tests that need a desktop session
+# (accessibility bus, Orca, weston), which Debian runs as autopkgtests against the
+# installed package (debian/tests) and this runs against the build's program.
 test: build
 	ctest --test-dir build --output-on-failure -j2 --timeout 300
 	$(MAKE) --no-print-directory test-asan

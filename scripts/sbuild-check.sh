@@ -2,8 +2,8 @@
 # The source package built as Debian's builders build it: sbuild in a clean Debian 12
 # chroot (a tarball made by mmdebstrap, unshare mode, as a user without root) from the
 # committed HEAD, with its tests; built twice, and the two .debs compared byte for
-# byte; lintian on the upload; then the package's autopkgtest in a clean chroot of its
-# own. Each step is timed, with the load average.
+# byte; lintian on the upload; then the package's autopkgtests (debian/tests: its
+# window, and the tests that need a desktop session) in a clean chroot of their own. Each step is timed, with the load average.
 # Needs root once, to make the user the builds run as (with subordinate ids), and the
 # machine's own apt sources for bookworm.
 set -eu
@@ -89,6 +89,6 @@ if ! as_user autopkgtest --apt-upgrade --output-dir "$work/autopkgtest" "$work/f
   echo "sbuild-check: autopkgtest failed" >&2
   exit 1
 fi
-# The test's line, as the summary at the end gives it.
-grep -h '^installed-window' "$work/autopkgtest.log" | tail -n 1 || true
+# Each test's line, as the summary at the end gives them.
+sed -n '/@@@@@@@@@@@@@@@@@@@@ summary$/,$p' "$work/autopkgtest.log" | tail -n +2
 echo "sbuild-check: autopkgtest passed in $(( $(now) - start )) s (load $(load))"

@@ -1,61 +1,80 @@
 #!/bin/sh
 # Installs the Debian packages one purpose needs, and nothing when all of them are
 # present, so that a second `make run` or `make test` starts building at once.
-# Usage: setup.sh run      building and running the clock
-#        setup.sh package  building the Debian package, without its tests
-#        setup.sh test     everything the tests, the package check and the benchmark use
-#        setup.sh fresh    that, and what make fresh-check builds clean roots with
+# Usage: setup.sh [--print] run|package|test|fresh
+#   run      building and running the clock (also make install)
+#   package  building the Debian package, without its tests
+#   test     everything the tests, the package check and the benchmark use
+#   fresh    that, and what make fresh-check builds clean roots with
+#   --print  prints the dependency string and installs nothing
 # apt's and dpkg's chatter goes to build/setup.log, shown only when something fails.
 set -eu
 cd "$(dirname "$0")/.."
 
-# The packages come from debian/control's Build-Depends, the one list of them, read by
-# debian-packages.sh. Debian's packages are built with build-essential; running the
-# clock needs only its compiler, and none of debhelper.
-group() { sh scripts/debian-packages.sh "$1"; }
-building=$(group build)
-# What no package build needs: the package's own checks, the benchmark's instruction
-# counter, and the clean roots that make fresh-check builds and times in.
-tools="lintian diffoscope-minimal valgrind"
-fresh_tools="mmdebstrap sbuild uidmap"
+print=false
+[ "${1:-}" = --print ] && { print=true; shift; }
 
-case "${1:-}" in
-  run)     packages="g++ $(echo "$building" | grep -vx debhelper) $(group loaded)"
-           why="to build and run the clock" ;;
-  package) packages="build-essential $building"
-           why="to build the Debian package" ;;
-  test)    packages="build-essential $building $(group check) $tools"
-           why="to build the clock and run its tests" ;;
-  fresh)   packages="build-essential $building $(group check) $tools $fresh_tools"
-           why="to build the clock in clean roots" ;;
-  *)       echo "usage: $0 run|package|test|fresh" >&2; exit 2 ;;
-esac
-
-missing=""
-count=0
-for p in $packages; do
-  if ! dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null | grep -qx installed; then
-    missing="$missing $p"
-    count=$((count + 1))
-  fi
-done
-
-if [ -n "$missing" ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  mkdir -p build
-  log=build/setup.log
-  echo "setup: installing $count Debian packages $why (with their dependencies; output in $log):$missing"
-  start=$(date +%s)
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+log=build/setup.log
+# Runs an apt command with its output in the log, which is shown when it fails.
+quietly() {
   # sudo resets the environment, so the front end is passed through env.
-  if ! { $sudo apt-get update &&
-         $sudo env DEBIAN_FRONTEND=noninteractive \
-           apt-get install -y --no-install-recommends $missing; } >"$log" 2>&1; then
-    echo "setup: installing failed; the end of $log:" >&2
+  if ! $sudo env DEBIAN_FRONTEND=noninteractive "$@" >>"$log" 2>&1; then
+    echo "setup: $* failed; the end of $log:" >&2
     tail -n 40 "$log" >&2
     echo "setup: the whole output is in $log" >&2
     exit 1
   fi
+}
+
+# apt's package lists are fetched once, before the first install.
+updated=false
+update() { $updated || { mkdir -p build && : >"$log" && quietly apt-get update; }; updated=true; }
+
+# debian/control and debian/tests/control are read with dpkg's own parser (dpkg-dev),
+# which a fresh system may not have yet.
+if ! command -v dpkg-checkbuilddeps >/dev/null; then
+  echo "setup: installing dpkg-dev, to read the packages named in debian/control"
+  update
+  quietly apt-get install -y --no-install-recommends dpkg-dev
+fi
+
+# The lists of debian/control and debian/tests/control, the one place that names the
+# Debian packages the project needs. Debian's packages are built with build-essential;
+# building the clock to run it needs only its compiler, and none of debhelper.
+list() { perl scripts/debian-depends.pl "$1"; }
+# What no package build needs: the package's own checks, the benchmark's instruction
+# counter and its reader of the window's X DAMAGE events, and the clean roots that
+# make fresh-check builds and times in.
+tools="lintian, diffoscope-minimal, valgrind, python3-xlib"
+fresh_tools="mmdebstrap, sbuild, uidmap, autopkgtest"
+
+case "${1:-}" in
+  run)     needed="g++, $(list build), $(list runtime)"
+           why="to build and run the clock" ;;
+  package) needed="build-essential, $(list package)"
+           why="to build the Debian package" ;;
+  test)    needed="build-essential, $(list check), $(list runtime), $(list tests), $tools"
+           why="to build the clock and run its tests" ;;
+  fresh)   needed="build-essential, $(list check), $(list runtime), $(list tests), $tools, $fresh_tools"
+           why="to build the clock in clean roots" ;;
+  *)       echo "usage: $0 [--print] run|package|test|fresh" >&2; exit 2 ;;
+esac
+
+if $print; then
+  echo "$needed"
+  exit 0
+fi
+
+# dpkg-checkbuilddeps checks any dependency string against what is installed, and
+# apt-get satisfy installs what is missing of one.
+if ! missing=$(dpkg-checkbuilddeps -d "$needed" 2>&1); then
+  echo "setup: installing Debian packages $why (with their dependencies; output in $log):"
+  echo "setup: ${missing#*: Unmet build dependencies: }"
+  start=$(date +%s)
+  update
+  quietly apt-get satisfy -y --no-install-recommends "$needed"
   echo "setup: done in $(( $(date +%s) - start )) s"
 fi
 

@@ -4,32 +4,24 @@
 # same byte for byte (when they are not, what differs is shown); lintian on the upload;
 # the files it installs; and the end-to-end window test run against the program
 # unpacked from it into a temporary folder (the machine's own packages stay untouched).
-# Usage: check-package.sh DESKTOP_ID E2E_TEST
+# Usage: check-package.sh DESKTOP_ID PROGRAM_NAME E2E_TEST
 set -eu
 id=$1
-e2e=$2
+program=$2
+e2e=$3
 source=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-installed="usr/bin/pKestaluhr usr/share/applications/$id.desktop
+installed="usr/bin/$program usr/share/applications/$id.desktop
   usr/share/metainfo/$id.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/pixmaps/$id.xpm
-  usr/share/man/man1/pKestaluhr.1.gz
+  usr/share/man/man1/$program.1.gz
   usr/share/doc/kestaluhr/copyright usr/share/doc/kestaluhr/changelog.Debian.gz"
 
 deb=$(sh "$source/scripts/build-package.sh" "$work/first")
 echo "package: $(basename "$deb")"
 dpkg-deb --field "$deb" Package Version Depends
-
-# What the program loads at run time comes with it: without qt6-wayland, say, it would
-# run through XWayland on a Wayland desktop, soft at scale 2.
-depends=$(dpkg-deb --field "$deb" Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
-loaded=$(sh "$source/scripts/debian-packages.sh" loaded)
-[ -n "$loaded" ] || { echo "debian/control names nothing the program loads at run time" >&2; exit 1; }
-for p in $loaded; do
-  echo "$depends" | grep -qx "$p" || { echo "the package does not depend on $p" >&2; exit 1; }
-done
 
 # Debian shows a description line that starts with two spaces as verbatim text.
 if dpkg-deb --field "$deb" Description | grep -q '^  '; then
@@ -50,5 +42,5 @@ deb_again=$(sh "$source/scripts/build-package.sh" "$work/again")
 sh "$source/scripts/compare-debs.sh" "$deb" "$deb_again"
 echo "package: the same byte for byte when built again from another copy"
 
-KESTALUHR_PROGRAM="$work/root/usr/bin/pKestaluhr" \
+KESTALUHR_PROGRAM="$work/root/usr/bin/$program" \
   xvfb-run --auto-servernum --server-args="-screen 0 1600x1200x24 -nolisten tcp" "$e2e"
