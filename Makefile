@@ -46,7 +46,7 @@ test-asan: build-asan
 # then what a listening screen reader costs the simulation.
 bench: build
 	xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
-	  build/bench/kestaluhr-bench build/pKestaluhr build/bench/baseline build/tests/window/tst_uhrrepaint
+	  build/bench/kestaluhr-bench build/pKestaluhr build/bench/baseline
 	tests/a11y/beside-own-orca.sh xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp -noreset" \
 	  dbus-run-session -- /usr/bin/python3 bench/a11ycost.py build/pKestaluhr
 
