@@ -6,7 +6,7 @@
 
 namespace {
 
-const QPoint clientAtOwnPlace(192, 107 + 21);
+const QPoint clientAtOwnPlace(192, 107 + menuBarAtOwnPlace);
 const QColor black(Qt::black);
 
 } // namespace

@@ -23,9 +23,12 @@ int clientTopFromFace(const QImage &window, int scale = 1);
 // all black.
 bool facePainted(const QImage &window, int clientTop, int scale = 1);
 
-// A pixel of the client area of a window at its own place, 192,107, under Xvfb with
-// no window manager, below a menu bar of 21 pixels: read from the screen alone, it
-// needs no window id and takes a fraction of a millisecond.
+// A window at its own place, 192,107, under Xvfb with no window manager, has its
+// client area below a menu bar of this many pixels.
+inline constexpr int menuBarAtOwnPlace = 21;
+
+// A pixel of the client area of a window at its own place: read from the screen
+// alone, it needs no window id and takes a fraction of a millisecond.
 QColor pixelAtOwnPlace(QPoint client);
 
 // Silver at the first 5-hour lamp's centre: a window at its own place shows its face.

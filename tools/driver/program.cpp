@@ -66,8 +66,11 @@ std::optional<double> Program::startTimed()
         QThread::usleep(500);
     }
     const double ms = clock.nsecsElapsed() / 1e6;
-    if (!findFace(5000))
+    // The baseline's face has no outlines to find it by; both stand at their own place.
+    m_window = waitForWindow(m_launch.title);
+    if (m_window.isEmpty())
         return std::nullopt;
+    m_clientTop = menuBarAtOwnPlace;
     return ms;
 }
 
@@ -159,16 +162,20 @@ QString Program::readProc(const QString &file)
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
 }
 
+double Program::statusMiB(const QString &field)
+{
+    const auto match = QRegularExpression(field + QStringLiteral(":\\s+(\\d+) kB")).match(readProc("status"));
+    return match.hasMatch() ? match.captured(1).toDouble() / 1024 : -1;
+}
+
 double Program::residentMiB()
 {
-    const auto match = QRegularExpression(QStringLiteral("VmRSS:\\s+(\\d+) kB")).match(readProc("status"));
-    return match.hasMatch() ? match.captured(1).toDouble() / 1024 : -1;
+    return statusMiB(QStringLiteral("VmRSS"));
 }
 
 double Program::peakResidentMiB()
 {
-    const auto match = QRegularExpression(QStringLiteral("VmHWM:\\s+(\\d+) kB")).match(readProc("status"));
-    return match.hasMatch() ? match.captured(1).toDouble() / 1024 : -1;
+    return statusMiB(QStringLiteral("VmHWM"));
 }
 
 double Program::cpuMilliseconds()

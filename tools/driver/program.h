@@ -61,6 +61,7 @@ public:
 private:
     bool findFace(int timeoutMs);
     QString readProc(const QString &file);
+    double statusMiB(const QString &field); // a field of /proc's status, -1 if not there
 
     Launch m_launch;
     QProcess m_process;
