@@ -30,7 +30,11 @@ RepaintWatch::RepaintWatch(const QString &windowId)
     c.firstEvent = extension->first_event;
     c.damage = xcb_generate_id(c.xcb);
     xcb_damage_create(c.xcb, c.damage, windowId.toUInt(), XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
-    xcb_flush(c.xcb);
+    // The server reports the window's whole contents as drawn when the watch begins;
+    // once a round trip has brought that report in, it is dropped.
+    free(xcb_get_input_focus_reply(c.xcb, xcb_get_input_focus(c.xcb), nullptr));
+    while (xcb_generic_event_t *event = xcb_poll_for_event(c.xcb))
+        free(event);
 }
 
 RepaintWatch::~RepaintWatch()
