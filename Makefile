@@ -60,7 +60,7 @@ test-asan: build-asan
 # simulation.
 bench: build
 	xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
-	  build/bench/kestaluhr-bench build/pKestaluhr build/bench/baseline build/tests/window/tst_uhrrepaint
+	  build/bench/kestaluhr-bench build/pKestaluhr build/bench/baseline
 	-xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
 	  /usr/bin/python3 bench/clockcost.py build/pKestaluhr build/bench/baseline
 	tests/a11y/beside-own-orca.sh xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp -noreset" \

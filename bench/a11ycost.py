@@ -11,7 +11,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
-from desktopsession import (Orca, Processes, clock_window, private_home, start_accessibility_bus,  # noqa: E402
+from desktopsession import (Orca, Processes, focus_clock, private_home, start_accessibility_bus,  # noqa: E402
                             start_window_manager)
 
 PROGRAM = sys.argv[1]
@@ -29,7 +29,7 @@ def simulate(processes, choose_simulation, orca=None):
     """Starts the program, chooses the simulation and returns its CPU seconds over
     SECONDS, and how many events Orca saw from it meanwhile."""
     clock = processes.start([PROGRAM])
-    subprocess.run(["xdotool", "windowfocus", "--sync", clock_window()], check=True)
+    focus_clock()
     choose_simulation()
     time.sleep(2.0)  # past the start and the first ticks
     mark = orca.mark() if orca else 0
@@ -46,21 +46,13 @@ def simulate(processes, choose_simulation, orca=None):
 home = private_home()
 processes = Processes()
 try:
-    start_window_manager(processes, home)
+    start_window_manager(processes)
     quiet = [simulate(processes, lambda: subprocess.run(["xdotool", "key", "alt+s"], check=True))[0]
              for _ in range(RUNS)]
 
     start_accessibility_bus(processes)
     orca = Orca(processes, home)
-
-    def choose_with_orca():
-        mark = orca.mark()
-        subprocess.run(["xdotool", "keydown", "Alt_L"], check=True)
-        orca.wait_heard("Alt", mark, "left alt ")
-        subprocess.run(["xdotool", "key", "s"], check=True)
-        subprocess.run(["xdotool", "keyup", "Alt_L"], check=True)
-
-    listened, events = zip(*[simulate(processes, choose_with_orca, orca) for _ in range(RUNS)])
+    listened, events = zip(*[simulate(processes, lambda: orca.alt("s"), orca) for _ in range(RUNS)])
 finally:
     processes.stop()
 

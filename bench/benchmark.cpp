@@ -1,12 +1,12 @@
 // Measures the clock against the baseline in the same X server, alternately: start-up
 // to first paint, peak memory and CPU while ticking and idle, in time; start-up and
 // ticks again in instructions, which do not vary with the load; then the simulation's
-// rate and, given the repaint test, the lamps a live tick repaints.
-// Usage: kestaluhr-bench PROGRAM BASELINE [REPAINT_TEST]
+// rate and the lamps a live tick repaints.
+// Usage: kestaluhr-bench PROGRAM BASELINE
+#include "faceplace.h"
 #include "figures.h"
 #include "instructions.h"
-#include "running.h"
-#include "screen.h"
+#include "repaintcount.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -40,15 +40,16 @@ void printFontconfigCache()
 // How far the simulation keeps its promise of a minute every 200 ms, read from the
 // first 1-minute lamp alone: it goes dark at every fifth minute, so from one such
 // moment to the next five simulated minutes pass.
-void printSimulationRate(const Subject &program)
+void printSimulationRate(const Launch &program)
 {
-    Running clock(program);
-    if (!clock.start()) {
+    Program clock(program);
+    if (!clock.startTimed()) {
         out << "simulation rate: the program did not start" << Qt::endl;
         return;
     }
-    clock.keys(QStringLiteral("alt+s"));
-    const auto lit = [] { return clientPixel(QPoint(68, 236)) != QColor(192, 192, 192); };
+    clock.focus();
+    clock.key(QStringLiteral("alt+s"));
+    const auto lit = [] { return pixelAtOwnPlace(QPoint(68, 236)) != faceSilver; };
     QElapsedTimer time;
     time.start();
     const auto nextDarkening = [&]() -> std::optional<double> {
@@ -84,40 +85,30 @@ void printSimulationRate(const Subject &program)
         << Qt::endl;
 }
 
-void printRepaints(const QString &repaintTest)
-{
-    QProcess test;
-    test.start(repaintTest, {"-platform", "offscreen"});
-    test.waitForFinished(60000);
-    for (const QString &line : QString::fromLocal8Bit(test.readAllStandardOutput()).split(u'\n'))
-        if (line.contains(QStringLiteral("repainted")))
-            out << line.section(QStringLiteral("QINFO  : "), 1).section(u')', 1).trimmed() << Qt::endl;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QGuiApplication application(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s PROGRAM BASELINE [REPAINT_TEST]\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s PROGRAM BASELINE\n", argv[0]);
         return 2;
     }
-    const QString clockFile = QString::fromLocal8Bit(argv[1]);
-    const QString baselineFile = QString::fromLocal8Bit(argv[2]);
-    const Subject program{clockFile, QStringLiteral(KESTALUHR_PROGRAM_NAME), {}};
-    const Subject baseline{baselineFile, QStringLiteral("Baseline"), {}};
-    const Subject idleBaseline{baselineFile, QStringLiteral("Baseline"), {"BASELINE_TIMER=off"}};
-    const Subject secondlyBaseline{baselineFile, QStringLiteral("Baseline"), {"BASELINE_INTERVAL_MS=1000"}};
+    const Launch program{.file = QString::fromLocal8Bit(argv[1])};
+    const Launch baseline{.file = QString::fromLocal8Bit(argv[2]), .title = QStringLiteral("Baseline")};
+    Launch idleBaseline = baseline;
+    idleBaseline.environment = {"BASELINE_TIMER=off"};
+    Launch secondlyBaseline = baseline;
+    secondlyBaseline.environment = {"BASELINE_INTERVAL_MS=1000"};
 
     printFontconfigCache();
     printHeader();
 
     QList<double> memoryProgram, memoryBaseline;
     printFigure(measurePairs("start-up to first paint", "ms", "<= 1.10", 12, program, baseline,
-                             [&](const Subject &subject, bool isProgram) -> std::optional<double> {
-                                 Running run(subject);
-                                 const std::optional<double> ms = run.start();
+                             [&](const Launch &subject, bool isProgram) -> std::optional<double> {
+                                 Program run(subject);
+                                 const std::optional<double> ms = run.startTimed();
                                  if (!ms)
                                      return std::nullopt;
                                  QThread::msleep(300);
@@ -130,12 +121,14 @@ int main(int argc, char *argv[])
     printFigure(memory);
 
     const auto cpuOver30s = [](const QString &programKeys) {
-        return [programKeys](const Subject &subject, bool isProgram) -> std::optional<double> {
-            Running run(subject);
-            if (!run.start())
+        return [programKeys](const Launch &subject, bool isProgram) -> std::optional<double> {
+            Program run(subject);
+            if (!run.startTimed())
                 return std::nullopt;
-            if (isProgram)
-                run.keys(programKeys);
+            if (isProgram) {
+                run.focus();
+                run.key(programKeys);
+            }
             QThread::sleep(1);
             const double before = run.cpuMilliseconds();
             QThread::sleep(30);
@@ -150,23 +143,22 @@ int main(int argc, char *argv[])
         return figure;
     };
     printFigure(withDecimals(measurePairs("start-up to first paint", "instructions", "<= 1.10", 3, program, baseline,
-                                          [](const Subject &subject, bool) { return instructionsToFirstPaint(subject); }),
+                                          [](const Launch &subject, bool) { return instructionsToFirstPaint(subject); }),
                              0));
     // One simulated hour, and one minute of the live clock, each against as many of
     // the baseline's ticks at the same period.
     printFigure(withDecimals(measurePairs("per simulated tick, over 60", "instructions", "<= 1.25", 1, program, baseline,
-                                          [](const Subject &subject, bool isProgram) {
+                                          [](const Launch &subject, bool isProgram) {
                                               return instructionsPerTick(subject, isProgram ? "alt+s" : "", 60);
                                           }),
                              0));
     printFigure(withDecimals(measurePairs("per live tick, over 60", "instructions", "<= 1.25", 1, program, secondlyBaseline,
-                                          [](const Subject &subject, bool isProgram) {
+                                          [](const Launch &subject, bool isProgram) {
                                               return instructionsPerTick(subject, isProgram ? "alt+a" : "", 60);
                                           }),
                              0));
 
     printSimulationRate(program);
-    if (argc > 3)
-        printRepaints(QString::fromLocal8Bit(argv[3]));
+    printLampsRepaintedPerLiveTick(program);
     return 0;
 }

@@ -41,8 +41,8 @@ void printFigure(const Figure &f)
         << Qt::endl;
 }
 
-Figure measurePairs(const QString &name, const QString &unit, const QString &target, int pairs, const Subject &program,
-                    const Subject &baseline, const std::function<std::optional<double>(const Subject &, bool isProgram)> &measure)
+Figure measurePairs(const QString &name, const QString &unit, const QString &target, int pairs, const Launch &program,
+                    const Launch &baseline, const std::function<std::optional<double>(const Launch &, bool isProgram)> &measure)
 {
     Figure figure{name, unit, {}, {}, {}, target};
     for (int i = 0; i < pairs; ++i) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "subject.h"
+#include "program.h"
 
 #include <QList>
 #include <QString>
@@ -24,5 +24,5 @@ void printFigure(const Figure &figure);
 
 // Measures both alternately, pairs times; measure returns one value for a subject,
 // nothing when the run failed (the pair is then left out).
-Figure measurePairs(const QString &name, const QString &unit, const QString &target, int pairs, const Subject &program,
-                    const Subject &baseline, const std::function<std::optional<double>(const Subject &, bool isProgram)> &measure);
+Figure measurePairs(const QString &name, const QString &unit, const QString &target, int pairs, const Launch &program,
+                    const Launch &baseline, const std::function<std::optional<double>(const Launch &, bool isProgram)> &measure);

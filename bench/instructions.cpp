@@ -1,5 +1,7 @@
 #include "instructions.h"
 
+#include "x11tools.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
@@ -14,15 +16,12 @@ namespace {
 class UnderCallgrind
 {
 public:
-    UnderCallgrind(const Subject &subject, const QStringList &options)
+    UnderCallgrind(const Launch &subject, const QStringList &options)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const QString &pair : subject.environment)
-            environment.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
-        m_valgrind.setProcessEnvironment(environment);
+        m_valgrind.setProcessEnvironment(environmentWith(subject.environment));
         m_valgrind.setProcessChannelMode(QProcess::ForwardedOutputChannel);
         m_valgrind.start(QStringLiteral("valgrind"), QStringList{"--tool=callgrind", "--callgrind-out-file=" + outFile()}
-                                                         + options + QStringList{subject.program});
+                                                         + options + QStringList{subject.file});
         m_valgrind.waitForStarted();
     }
 
@@ -65,7 +64,7 @@ private:
 
 } // namespace
 
-std::optional<double> instructionsToFirstPaint(const Subject &subject)
+std::optional<double> instructionsToFirstPaint(const Launch &subject)
 {
     // The widgets' repaint manager paints and flushes every picture that reaches the
     // screen; callgrind writes its counts when the first has.
@@ -73,15 +72,18 @@ std::optional<double> instructionsToFirstPaint(const Subject &subject)
     return run.instructionsIn(1, 120000);
 }
 
-std::optional<double> instructionsPerTick(const Subject &subject, const QString &keys, int ticks)
+std::optional<double> instructionsPerTick(const Launch &subject, const QString &keys, int ticks)
 {
     // Counted only once the mode runs; each timer event starts a new dump, so each
     // dump after the first holds one whole tick, painting included.
     UnderCallgrind run(subject, {"--instr-atstart=no", "--dump-before=QTimerEvent::QTimerEvent(int)"});
-    if (!waitForWindow(subject, 120000))
+    const QString window = waitForWindow(subject.title, 120000);
+    if (window.isEmpty())
         return std::nullopt;
-    if (!keys.isEmpty())
-        sendKeys(subject, keys);
+    if (!keys.isEmpty()) {
+        focusWindow(window);
+        sendKeys(keys);
+    }
     QThread::sleep(2); // the mode's first ticks
     run.control(QStringLiteral("--instr=on"));
     const bool ticked = run.instructionsIn(ticks + 1, 1000 * ticks * 10).has_value();

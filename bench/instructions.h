@@ -1,6 +1,6 @@
 #pragma once
 
-#include "subject.h"
+#include "program.h"
 
 #include <optional>
 
@@ -8,8 +8,8 @@
 // machine shared with other work.
 
 // From the program's start until its first picture has gone to the screen.
-std::optional<double> instructionsToFirstPaint(const Subject &subject);
+std::optional<double> instructionsToFirstPaint(const Launch &subject);
 
 // Per tick of the program's timer once keys (none: nothing) have set it going: the
 // mean over that many whole ticks, from one timer event to the next.
-std::optional<double> instructionsPerTick(const Subject &subject, const QString &keys, int ticks);
+std::optional<double> instructionsPerTick(const Launch &subject, const QString &keys, int ticks);

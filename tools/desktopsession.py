@@ -1,7 +1,8 @@
 """A desktop session to drive the program in, as the accessibility tests and the
 benchmark start it inside xvfb-run and dbus-run-session: a private home, the
-accessibility bus, a window manager, Orca with its log of what it says, and polling
-with a deadline instead of sleeps."""
+accessibility bus, a window manager (configured as the C++ driver in driver/ configures
+it), Orca with its log of what it says, the clock's window and keys, and polling with
+a deadline instead of sleeps."""
 
 import atexit
 import os
@@ -104,15 +105,16 @@ def private_home():
     return home
 
 
-def start_window_manager(processes, home):
+# The window manager's configuration, which the C++ driver reads too.
+OPENBOX_CONFIG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "driver", "openbox.xml")
+
+
+def start_window_manager(processes):
     """openbox, as a desktop has a window manager: it gives the focus back to the clock
-    when the error box closes. No mouse bindings, which would swallow test clicks."""
+    when the error box closes."""
     require("openbox", "xprop")
-    config = os.path.join(home, "openbox.xml")
-    with open(config, "w") as f:
-        f.write('<openbox_config xmlns="http://openbox.org/3.4/rc"><keyboard/><mouse/></openbox_config>\n')
     subprocess.run(["xprop", "-root", "-remove", "_NET_SUPPORTING_WM_CHECK"], check=False)
-    processes.start(["openbox", "--config-file", config, "--sm-disable"],
+    processes.start(["openbox", "--config-file", OPENBOX_CONFIG, "--sm-disable"],
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     wait_for("the window manager", lambda: "#" in subprocess.run(
         ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout)
@@ -170,6 +172,15 @@ class Orca:
             return said if all(any(u == s for s in rest) for u in utterances) else None
         return wait_for("Orca to say %s (%s)" % (list(utterances), what), heard, seconds)
 
+    def alt(self, letter):
+        """Alt+letter as a user types it: Qt holds each key until Orca has seen it, so
+        the letter follows once Orca has heard Alt go down."""
+        mark = self.mark()
+        subprocess.run(["xdotool", "keydown", "Alt_L"], check=True)
+        self.wait_heard("Alt", mark, "left alt ")
+        subprocess.run(["xdotool", "key", letter], check=True)
+        subprocess.run(["xdotool", "keyup", "Alt_L"], check=True)
+
     def show_log_tail(self):
         lines = self.log().splitlines()
         print("Orca said: %s" % self.spoken()[-40:])
@@ -180,3 +191,10 @@ def clock_window():
     """The id of the clock's window, once it shows."""
     return wait_for("the clock's window", lambda: subprocess.run(
         ["xdotool", "search", "--name", "^Kestaler Uhr$"], capture_output=True, text=True).stdout.split(), 20)[0]
+
+
+def focus_clock():
+    """Gives the clock's window the keyboard, as a click on it would; returns its id."""
+    window = clock_window()
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    return window

@@ -8,7 +8,7 @@ import re
 import subprocess
 
 from a11ysession import PROGRAM, Expectations
-from desktopsession import Processes, fail, private_home, require, wait_for
+from desktopsession import Processes, clock_window, fail, private_home, require, wait_for
 
 require("xdotool", "xprop", "weston", "desktop-file-validate")
 ENTRY_ID = os.environ["KESTALUHR_DESKTOP_ID"]
@@ -35,8 +35,7 @@ home = private_home()
 processes = Processes()
 try:
     clock = processes.start([PROGRAM])
-    window = wait_for("the clock's window", lambda: subprocess.run(
-        ["xdotool", "search", "--name", "^Kestaler Uhr$"], capture_output=True, text=True).stdout.split(), 20)[0]
+    window = clock_window()
     props = subprocess.run(["xprop", "-id", window, "WM_CLASS", "_NET_WM_ICON_NAME"],
                            capture_output=True, text=True, check=True).stdout
     print(props, end="")

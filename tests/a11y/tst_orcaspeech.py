@@ -14,7 +14,7 @@ import subprocess
 import time
 
 from a11ysession import PROGRAM, Expectations, find, find_application, press
-from desktopsession import (Orca, Processes, clock_window, fail, private_home, require, start_accessibility_bus,
+from desktopsession import (Orca, Processes, fail, focus_clock, private_home, require, start_accessibility_bus,
                             start_window_manager, wait_for)
 
 require("xdotool")
@@ -39,17 +39,9 @@ def live_times():
 
 try:
     start_accessibility_bus(processes)
-    start_window_manager(processes, home)
+    start_window_manager(processes)
     orca = Orca(processes, home)
-
-    def alt(letter):
-        """Alt+letter as a user types it: Qt holds each key until Orca has seen it, so
-        the letter follows once Orca has heard Alt go down."""
-        mark = orca.mark()
-        subprocess.run(["xdotool", "keydown", "Alt_L"], check=True)
-        orca.wait_heard("Alt", mark, "left alt ")
-        subprocess.run(["xdotool", "key", letter], check=True)
-        subprocess.run(["xdotool", "keyup", "Alt_L"], check=True)
+    alt = orca.alt
 
     def step(what, action, *heard, never=()):
         """Does the action and waits until the user has heard each utterance; none of
@@ -63,7 +55,7 @@ try:
 
     mark = orca.mark()
     clock = processes.start([PROGRAM])
-    subprocess.run(["xdotool", "windowfocus", "--sync", clock_window()], check=True)
+    focus_clock()
     orca.wait_heard("the window at start", mark, "Kestaler Uhr frame.", "0:00 Uhr.")
     application = find_application("pKestaluhr", clock)
 

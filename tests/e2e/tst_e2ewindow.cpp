@@ -97,7 +97,7 @@ void TestE2EWindow::closingThroughTheWindowManagerEndsTheProgram()
 
     Program program;
     QVERIFY(program.start());
-    runTool(QStringLiteral("wmctrl"), {"-c", "Kestaler Uhr"});
+    runTool(QStringLiteral("wmctrl"), {"-c", clockTitle});
     QCOMPARE(program.exitCode(), 0);
 }
 
