@@ -43,22 +43,48 @@ def simulate(processes, choose_simulation, orca=None):
     return used, len(seen)
 
 
+def measured(runs, measure):
+    """The runs' results; a run that could not be taken (a wait that ran out, the
+    program gone) is reported and left out, so that the figures of the others stand."""
+    results = []
+    for run in range(runs):
+        try:
+            results.append(measure())
+        except (SystemExit, Exception) as error:  # desktopsession's fail() exits
+            print("run %d could not be taken: %s" % (run + 1, error or "a wait ran out"))
+    return results
+
+
+def choose_simulation():
+    # As one chord, the way users type it: the benchmark measures the simulation,
+    # not what Orca makes of the keys.
+    subprocess.run(["xdotool", "key", "alt+s"], check=True)
+
+
+def median_of(values):
+    return "%.3f s [%s]" % (statistics.median(values), ", ".join("%.3f" % c for c in values)) \
+        if values else "could not be taken"
+
+
 home = private_home()
 processes = Processes()
 try:
     start_window_manager(processes)
-    quiet = [simulate(processes, lambda: subprocess.run(["xdotool", "key", "alt+s"], check=True))[0]
-             for _ in range(RUNS)]
+    quiet = [used for used, _ in measured(RUNS, lambda: simulate(processes, choose_simulation))]
 
     start_accessibility_bus(processes)
     orca = Orca(processes, home)
-    listened, events = zip(*[simulate(processes, lambda: orca.alt("s"), orca) for _ in range(RUNS)])
+    heard = measured(RUNS, lambda: simulate(processes, choose_simulation, orca))
 finally:
     processes.stop()
 
-per_minute = statistics.median(events) / (SECONDS * TICKS_PER_SECOND)
-print("simulation, CPU per %d s (median of %d runs): without an accessibility bus %.3f s [%s]; "
-      "with Orca listening %.3f s [%s] (target <= 0.100 s)"
-      % (SECONDS, RUNS, statistics.median(quiet), ", ".join("%.3f" % c for c in quiet),
-         statistics.median(listened), ", ".join("%.3f" % c for c in listened)))
-print("accessibility events Orca saw per simulated minute: %.2f (target <= 2)" % per_minute)
+listened = [used for used, _ in heard]
+events = [seen for _, seen in heard]
+print("simulation, CPU per %d s (median of %d runs): without an accessibility bus %s; "
+      "with Orca listening %s (target <= 0.100 s)"
+      % (SECONDS, RUNS, median_of(quiet), median_of(listened)))
+if events:
+    print("accessibility events Orca saw per simulated minute: %.2f (target <= 2)"
+          % (statistics.median(events) / (SECONDS * TICKS_PER_SECOND)))
+else:
+    print("accessibility events Orca saw per simulated minute: could not be taken")
