@@ -34,7 +34,8 @@ ClockAccessibility::ClockAccessibility(TUhr *uhr)
     connect(uhr, &TUhr::ZeitGezeigt, this, &ClockAccessibility::faceShown);
     connect(uhr, &TUhr::ErgebnisGezeigt, this, &ClockAccessibility::resultShown);
     connect(uhr, &TUhr::BefehlAusgefuehrt, this, &ClockAccessibility::commandDone);
-    for (QWidget *control : uhr->Eingabezeile())
+    const QWidgetList rowAndMessage = uhr->Eingabezeile() << uhr->Meldezeile();
+    for (QWidget *control : rowAndMessage)
         control->installEventFilter(this);
 }
 
