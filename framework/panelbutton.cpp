@@ -1,40 +1,39 @@
 #include "panelbutton.h"
 
-#include <QFrame>
-#include <QPainter>
-#include <QStyleOptionFrame>
+#include <QMouseEvent>
 
 namespace fw {
 
 PanelButton::PanelButton(QWidget *parent)
-    : QAbstractButton(parent)
+    : QLabel(parent)
 {
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setAlignment(Qt::AlignCenter);
+    setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);
 }
 
-QSize PanelButton::sizeHint() const
+void PanelButton::click()
 {
-    const QSize caption = fontMetrics().size(Qt::TextSingleLine, text());
-    return caption + QSize(2 * frameWidth, 2 * frameWidth);
+    if (isVisible() && isEnabled())
+        emit clicked();
 }
 
-// What QFrame draws for a raised panel of line width 1, and inside it what QLabel
-// draws for centred plain text. The panel looks the same pressed or not, as it always has.
-void PanelButton::paintEvent(QPaintEvent *)
+void PanelButton::mousePressEvent(QMouseEvent *event)
 {
-    QPainter painter(this);
-    QStyleOptionFrame frame;
-    frame.initFrom(this);
-    frame.rect = rect();
-    frame.frameShape = QFrame::Panel;
-    frame.state |= QStyle::State_Raised;
-    frame.lineWidth = frameWidth;
-    frame.midLineWidth = 0;
-    style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
+    if (event->button() == Qt::LeftButton)
+        m_pressed = true;
+}
 
-    const int direction = text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
-    style()->drawItemText(&painter, rect().adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth),
-                          Qt::AlignCenter | direction, frame.palette, isEnabled(), text(), QPalette::WindowText);
+// A click is a left press and release on the panel; releasing elsewhere cancels it.
+void PanelButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressed)
+        return;
+    m_pressed = false;
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
 }
 
 } // namespace fw

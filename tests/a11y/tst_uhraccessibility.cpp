@@ -7,7 +7,6 @@
 #include "telling.h"
 #include "timer.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
@@ -17,7 +16,6 @@
 #include <QTimer>
 
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -136,18 +134,10 @@ QStringList TestUhrAccessibility::spoken() const
     return said;
 }
 
-// Press, as assistive technology does it: the action is carried out from the event
-// loop (a button's once Qt has shown it down for a moment).
+// Press, as assistive technology does it: the action is carried out from the event loop.
 void TestUhrAccessibility::press(const char *name)
 {
-    QAccessibleInterface *target = accessibleOf(name);
-    auto *button = qobject_cast<QAbstractButton *>(target->object());
-    std::optional<QSignalSpy> released;
-    if (button && button->isEnabled())
-        released.emplace(button, &QAbstractButton::released);
-    target->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    if (released)
-        released->wait(1000);
+    accessibleOf(name)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTest::qWait(0);
     QCoreApplication::processEvents();
 }
@@ -283,8 +273,8 @@ void TestUhrAccessibility::inputRowInReadingOrder()
         QCOMPARE(row->indexOfChild(row->child(i)), i);
     }
     // The captions on screen stay what they are.
-    QCOMPARE(component<QAbstractButton>(*uhr, "PnHplus")->text(), QStringLiteral("+"));
-    QCOMPARE(component<QAbstractButton>(*uhr, "PnMminus")->text(), QStringLiteral("-"));
+    QCOMPARE(component<QLabel>(*uhr, "PnHplus")->text(), QStringLiteral("+"));
+    QCOMPARE(component<QLabel>(*uhr, "PnMminus")->text(), QStringLiteral("-"));
 }
 
 void TestUhrAccessibility::stepperPress_data()
