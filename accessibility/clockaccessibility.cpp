@@ -1,17 +1,15 @@
 #include "clockaccessibility.h"
 
+#include "accessibletext.h"
 #include "announcementaccessible.h"
 #include "clockfaceaccessible.h"
 #include "facereading.h"
-#include "formcontrols.h"
 #include "telling.h"
 #include "uhr.h"
 #include "visiblestate.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QMenuBar>
 
 namespace {
 
@@ -31,25 +29,14 @@ ClockAccessibility::ClockAccessibility(TUhr *uhr)
     , m_notifications{QAccessible::registerAccessibleInterface(new AnnouncementAccessible(uhr, QString()))}
     , m_faceTime(timeSaidOfFace(*uhr))
 {
-    if (const QStringList missing = formcontrols::missingFrom(*uhr); !missing.isEmpty())
-        qWarning("Kestaler Uhr: controls missing for assistive technology: %s", qPrintable(missing.join(u", ")));
-
     m_tellLater.setSingleShot(true);
     connect(&m_tellLater, &QTimer::timeout, this, &ClockAccessibility::tellNewTime);
-    connect(uhr, &TUhr::ZeitGezeigt, this, &ClockAccessibility::timeShown);
+    connect(uhr, &TUhr::ZeitGezeigt, this, &ClockAccessibility::faceShown);
     connect(uhr, &TUhr::ErgebnisGezeigt, this, &ClockAccessibility::resultShown);
-    // The menu bar reports a command before the window's handler runs it, the command
-    // itself after: what the handler's first steps show (the window taking the focus
-    // from a hidden entry) must already be told right.
-    if (QMenuBar *bar = uhr->menuBar()) {
-        connect(bar, &QMenuBar::triggered, this, &ClockAccessibility::commandChosen);
-        for (QAction *command : bar->actions())
-            connect(command, &QAction::triggered, this, [this, command] { commandDone(command); });
-    }
-    for (const QString &name : formcontrols::inputRow) {
-        if (QWidget *control = uhr->findChild<QWidget *>(name))
-            control->installEventFilter(this);
-    }
+    connect(uhr, &TUhr::BefehlAusgefuehrt, this, &ClockAccessibility::commandDone);
+    const QWidgetList rowAndMessage = uhr->Eingabezeile() << uhr->Meldezeile();
+    for (QWidget *control : rowAndMessage)
+        control->installEventFilter(this);
 }
 
 // The face and the notification belong to no widget of their own, so the
@@ -83,9 +70,9 @@ QString ClockAccessibility::timeTold() const
 
 // A new time: the face's name and the window's description change with it, and the
 // live clock or the simulation just chosen says its first time once.
-void ClockAccessibility::timeShown()
+void ClockAccessibility::faceShown(const LampColours &colours)
 {
-    const QString time = timeSaidOfFace(*m_uhr);
+    const QString time = timeAccessibleDescription(timeShown(colours));
     m_timeUntold = m_timeUntold || time != m_faceTime;
     m_faceTime = time;
     if (m_awaitingFirst) {
@@ -133,27 +120,21 @@ void ClockAccessibility::resultShown(const QString &complaint)
 // The live clock and the simulation are heard once, with the first time they show:
 // chosen again while they run they show their own time already. A simulation chosen
 // in the input row is heard with the window, which takes the focus at its first tick.
-void ClockAccessibility::commandChosen(QAction *command)
-{
-    const QString name = command->objectName();
-    const QWidget *focus = m_uhr->focusWidget();
-    m_focusInRow = focus && focus != m_uhr && focus->isVisible();
-    const bool running = name == formcontrols::liveClock || (name == formcontrols::simulation && !m_focusInRow);
-    m_awaitingFirst = running && (m_awaitingFirst || name != m_lastCommand);
-    m_lastCommand = name;
-    if (m_awaitingFirst)
-        tell(m_uhr, QAccessible::DescriptionChanged);
-}
-
 // After a command the menu is closed, but a screen reader still stands on its item
 // unless the focus moved: it is told where the focus is, once the window has placed
-// it (the focus that the shown input row gets comes from the event loop, too). Landing
-// in the row, the listener hears the prompt with the entry; a listener already in the
-// row, whose focus does not move, hears it on its own.
-void ClockAccessibility::commandDone(QAction *command)
+// it. Landing in the row, the listener hears the prompt with the entry; a listener
+// already in the row, whose focus does not move, hears it on its own.
+void ClockAccessibility::commandDone(TUhr::Befehl command)
 {
+    const QWidget *focus = m_uhr->focusWidget();
+    const bool focusInRow = focus && focus != m_uhr && focus->isVisible();
+    const bool running = command == TUhr::Befehl::Uhrzeitholen || (command == TUhr::Befehl::Simulation && !focusInRow);
+    m_awaitingFirst = running && (m_awaitingFirst || command != m_lastCommand);
+    m_lastCommand = command;
+    if (m_awaitingFirst)
+        tell(m_uhr, QAccessible::DescriptionChanged);
     describeFocusStops();
-    if (command->objectName() == formcontrols::examples && m_focusInRow)
+    if (command == TUhr::Befehl::Beispieleeingeben && focusInRow)
         announce(messageAndTime());
     QMetaObject::invokeMethod(this, &ClockAccessibility::presentFocus, Qt::QueuedConnection);
 }
@@ -163,11 +144,7 @@ void ClockAccessibility::presentFocus()
     if (!m_uhr->isVisible() || QApplication::activeWindow() != m_uhr)
         return;
     QWidget *focus = m_uhr->focusWidget();
-    if (!focus || !focus->isVisible()) {
-        m_uhr->setFocus(Qt::OtherFocusReason);
-        focus = m_uhr;
-    }
-    tell(focus, QAccessible::Focus);
+    tell(focus ? focus : m_uhr, QAccessible::Focus);
 }
 
 // A new notification, the window's from now on: a screen reader is told that it
@@ -185,8 +162,8 @@ void ClockAccessibility::announce(const QString &text)
 // The message line's text while it shows one, then the time shown.
 QString ClockAccessibility::messageAndTime() const
 {
-    const auto *line = m_uhr->findChild<QLabel *>(formcontrols::messageLine);
-    const bool message = line && !line->isHidden() && !line->text().isEmpty();
+    const QLabel *line = m_uhr->Meldezeile();
+    const bool message = !line->isHidden() && !line->text().isEmpty();
     return message ? line->text() + QStringLiteral(", ") + m_faceTime : m_faceTime;
 }
 
@@ -195,9 +172,8 @@ QString ClockAccessibility::messageAndTime() const
 void ClockAccessibility::describeFocusStops()
 {
     const QString description = messageAndTime();
-    for (const QString &name : formcontrols::focusStops) {
-        QWidget *control = m_uhr->findChild<QWidget *>(name);
-        if (control && !control->isHidden() && control->accessibleDescription() != description)
+    for (QWidget *control : m_uhr->Eingabezeile()) {
+        if (control->focusPolicy() & Qt::TabFocus && !control->isHidden() && control->accessibleDescription() != description)
             control->setAccessibleDescription(description);
     }
 }

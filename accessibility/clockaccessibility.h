@@ -5,10 +5,12 @@
 #include <QObject>
 #include <QTimer>
 
+#include <optional>
+
+#include "uhr.h"
+
 class AnnouncementAccessible;
 class ClockFaceAccessible;
-class QAction;
-class TUhr;
 
 // What assistive technology learns of one clock window, kept in step with it by
 // listening: the face and the notification (objects with no widget of their own),
@@ -47,9 +49,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void commandChosen(QAction *command);
-    void commandDone(QAction *command);
-    void timeShown();
+    void commandDone(TUhr::Befehl command);
+    void faceShown(const LampColours &colours);
     void tellNewTime();
     void sayFirstTime();
     void resultShown(const QString &complaint);
@@ -67,6 +68,5 @@ private:
     QTimer m_tellLater;
     bool m_awaitingFirst = false; // a running mode is chosen and has not yet shown its time
     bool m_firstTimeToSay = false;
-    QString m_lastCommand;
-    bool m_focusInRow = false;    // the focus was in the input row when the command came
+    std::optional<TUhr::Befehl> m_lastCommand;
 };

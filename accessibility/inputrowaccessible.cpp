@@ -1,6 +1,5 @@
 #include "inputrowaccessible.h"
 
-#include "formcontrols.h"
 #include "uhr.h"
 
 InputRowAccessible::InputRowAccessible(QWidget *client, TUhr *uhr)
@@ -16,12 +15,7 @@ QAccessibleInterface *InputRowAccessible::parent() const
 
 QList<QWidget *> InputRowAccessible::controls() const
 {
-    QList<QWidget *> controls;
-    for (const QString &name : formcontrols::inputRow) {
-        if (auto *control = widget()->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly))
-            controls << control;
-    }
-    return controls;
+    return m_uhr->Eingabezeile() << m_uhr->Meldezeile();
 }
 
 QAccessibleInterface *InputRowAccessible::child(int index) const

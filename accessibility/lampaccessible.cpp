@@ -4,7 +4,6 @@
 #include "clockaccessibility.h"
 #include "clockfaceaccessible.h"
 #include "facereading.h"
-#include "shape.h"
 #include "uhr.h"
 
 LampAccessible::LampAccessible(fw::Shape *lamp, TUhr *uhr)
@@ -24,5 +23,5 @@ QString LampAccessible::text(QAccessible::Text kind) const
     if (kind != QAccessible::Name)
         return QAccessibleWidget::text(kind);
     const std::size_t lamp = lampIndexOf(*m_uhr, widget());
-    return lamp < lampCount ? lampAccessibleName(lamp, colourOf(*static_cast<fw::Shape *>(widget()))) : QString();
+    return lamp < lampCount ? lampAccessibleName(lamp, m_uhr->Farben()[lamp]) : QString();
 }

@@ -50,4 +50,16 @@ void focusAfterShowing(QWidget *control)
         Qt::QueuedConnection);
 }
 
+void focusAfterCommand(QWidget *window)
+{
+    QMetaObject::invokeMethod(
+        window,
+        [window] {
+            const QWidget *focus = window->focusWidget();
+            if (window->isActiveWindow() && (!focus || !focus->isVisible()))
+                window->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace fw

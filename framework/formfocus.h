@@ -13,4 +13,9 @@ namespace fw {
 void focusAfterHiding(QWidget *control);
 void focusAfterShowing(QWidget *control);
 
+// After a menu command, once the menu bar has handed the focus back: a window whose
+// focus is on no control that shows takes it itself, so that the keyboard (and a
+// screen reader following it) leaves the menu for the window.
+void focusAfterCommand(QWidget *window);
+
 } // namespace fw

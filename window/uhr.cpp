@@ -4,6 +4,7 @@
 #include "clockstate.h"
 #include "cursorblinktimeout.h"
 #include "errorbox.h"
+#include "formfocus.h"
 #include "formfonts.h"
 #include "inputgate.h"
 #include "integerconversion.h"
@@ -50,6 +51,7 @@ TUhr::TUhr(QWidget *parent)
     setWindowIcon(fw::pixelIcon(QStringLiteral(":/kestaluhr.svg"),
                                 {QStringLiteral(":/kestaluhr-16.xpm"), QStringLiteral(":/kestaluhr-24.xpm"),
                                  QStringLiteral(":/kestaluhr-32.xpm")}));
+    AngezeigteFarben.fill(clSilver); // as the form draws its lamps
     SystemzeitNehmer->setObjectName(QStringLiteral("SystemzeitNehmer"));
     TiSim->setObjectName(QStringLiteral("TiSim"));
     // The live clock shows each second as it begins; its first tick still comes one
@@ -70,12 +72,12 @@ TUhr::TUhr(QWidget *parent)
     // The example mode leaves the focus in an entry: its cursor blinks only while used.
     new fw::CursorBlinkTimeout(10000, this);
 
+    BefehlVerbinden(Uhrzeitholen1, Befehl::Uhrzeitholen, &TUhr::Uhrzeitholen1Click);
+    BefehlVerbinden(Beispieleeingeben1, Befehl::Beispieleeingeben, &TUhr::Beispieleeingeben1Click);
+    BefehlVerbinden(Simulation1, Befehl::Simulation, &TUhr::Simulation1Click);
+    BefehlVerbinden(Programmbeenden1, Befehl::Programmbeenden, &TUhr::Programmbeenden1Click);
     // The user's input goes nowhere while an error box is open; the timers tick on.
     const auto eingabe = [this](auto handler) { return fw::guardedInput(this, handler); };
-    connect(Uhrzeitholen1, &QAction::triggered, this, eingabe([this] { Uhrzeitholen1Click(); }));
-    connect(Beispieleeingeben1, &QAction::triggered, this, eingabe([this] { Beispieleeingeben1Click(); }));
-    connect(Simulation1, &QAction::triggered, this, eingabe([this] { Simulation1Click(); }));
-    connect(Programmbeenden1, &QAction::triggered, this, eingabe([this] { Programmbeenden1Click(); }));
     connect(SystemzeitNehmer, &fw::Timer::timeout, this, fw::guarded([this] { SystemzeitNehmerTimer(); }));
     connect(TiSim, &fw::Timer::timeout, this, fw::guarded([this] { TiSimTimer(); }));
     connect(BtAufforderung, &QPushButton::clicked, this, eingabe([this] { BtAufforderungClick(); }));
@@ -85,18 +87,44 @@ TUhr::TUhr(QWidget *parent)
     connect(PnMminus, &fw::PanelButton::clicked, this, eingabe([this] { PnMminusClick(); }));
 }
 
+// A command runs only where the user's input may go (not behind an error box). After
+// it, the keyboard focus is on a control that shows, or on the window.
+void TUhr::BefehlVerbinden(QAction *befehl, Befehl welcher, void (TUhr::*handler)())
+{
+    connect(befehl, &QAction::triggered, this, fw::guardedInput(this, [this, welcher, handler] {
+                (this->*handler)();
+                fw::focusAfterCommand(this);
+                emit BefehlAusgefuehrt(welcher);
+            }));
+}
+
 std::array<fw::Shape *, lampCount> TUhr::Lampen() const
 {
     return LampenInLeseordnung;
 }
 
+const LampColours &TUhr::Farben() const
+{
+    return AngezeigteFarben;
+}
+
+QWidgetList TUhr::Eingabezeile() const
+{
+    return {PnHplus, PnHminus, EdH, LbD, EdM, LbUhr, PnMplus, PnMminus, BtAufforderung};
+}
+
+QLabel *TUhr::Meldezeile() const
+{
+    return LbAufforderung;
+}
+
 void TUhr::ZeitAnzeigen()
 {
-    const LampColours colours = lampColours(Stunde, Minute, Sekunde);
+    AngezeigteFarben = lampColours(Stunde, Minute, Sekunde);
     const auto lampen = Lampen();
     for (std::size_t i = 0; i < lampCount; ++i)
-        lampen[i]->setBrushColor(toQColor(colours[i]));
-    emit ZeitGezeigt();
+        lampen[i]->setBrushColor(toQColor(AngezeigteFarben[i]));
+    emit ZeitGezeigt(AngezeigteFarben);
 }
 
 void TUhr::Uhrzeitholen1Click()
@@ -210,24 +238,22 @@ void TUhr::SchrittZeigen(std::int32_t wert, QLineEdit *eingabe)
     emit ErgebnisGezeigt(QString());
 }
 
-// The input row, the message line and the steppers are switched together, each group
-// shown before it is enabled and hidden before it is disabled.
+// The input row and the message line are switched together; the row's buttons are
+// shown before they are enabled and hidden before they are disabled, so that no hidden
+// button takes a click. The entries keep their text and stay enabled.
 void TUhr::EingabeSchalten(bool sichtbar)
 {
-    for (QWidget *control : std::array<QWidget *, 5>{EdH, EdM, LbD, LbUhr, BtAufforderung})
+    const QWidgetList zeile = Eingabezeile();
+    for (QWidget *control : zeile)
         control->setVisible(sichtbar);
-    BtAufforderung->setEnabled(sichtbar);
-
     if (sichtbar)
         Melden(QStringLiteral("Bitte die Stunden und Minuten angeben"));
     else
         LbAufforderung->hide();
-
-    const std::array<fw::PanelButton *, 4> schrittknoepfe{PnHplus, PnMplus, PnHminus, PnMminus};
-    for (fw::PanelButton *knopf : schrittknoepfe)
-        knopf->setVisible(sichtbar);
-    for (fw::PanelButton *knopf : schrittknoepfe)
-        knopf->setEnabled(sichtbar);
+    for (QWidget *control : zeile) {
+        if (qobject_cast<QPushButton *>(control) || qobject_cast<fw::PanelButton *>(control))
+            control->setEnabled(sichtbar);
+    }
 }
 
 void TUhr::Melden(const QString &text)

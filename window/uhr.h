@@ -6,6 +6,7 @@
 #include "timer.h"
 
 #include <QMainWindow>
+#include <QWidgetList>
 
 #include <array>
 #include <cstdint>
@@ -13,21 +14,37 @@
 // The lamp clock's window. Its components come from its form (uhr.ui) under the
 // names the handlers use; the two timers are created here, since a form cannot
 // hold them. There is no mode variable: the mode is which timer runs and which
-// controls are visible. What the window shows it also tells through two signals, for
+// controls are visible. What the window does it also tells through its signals, for
 // whoever wants to follow it without reading pixels.
 class TUhr : public QMainWindow, private Ui::TUhr
 {
     Q_OBJECT
 
 public:
+    // The menu's commands, in the menu's order.
+    enum class Befehl { Uhrzeitholen, Beispieleeingeben, Simulation, Programmbeenden };
+    Q_ENUM(Befehl)
+
     explicit TUhr(QWidget *parent = nullptr);
 
     void ZeitAnzeigen();
 
     std::array<fw::Shape *, lampCount> Lampen() const; // in reading order, the order ZeitAnzeigen sets them
+    // The colours the lamps show, in the same order: all off until a time is shown.
+    const LampColours &Farben() const;
+
+    // The input row as it reads on screen, left to right and top to bottom: hour
+    // steppers, hour entry, " : ", minute entry, " Uhr ", minute steppers, the button.
+    // The example command shows it, the other commands hide it.
+    QWidgetList Eingabezeile() const;
+    // Below the row: the prompt, or the complaint of the button's last click.
+    QLabel *Meldezeile() const;
 
 signals:
-    void ZeitGezeigt(); // the lamps show the clock state now
+    // A command has run; a command that a modal box blocks does not run.
+    void BefehlAusgefuehrt(TUhr::Befehl befehl);
+    // The lamps show the clock state now, in these colours (in reading order).
+    void ZeitGezeigt(const LampColours &farben);
     // The button or a stepper has shown its result: the lamps show the new time, and
     // meldung is the message line's complaint that this very click raised (else empty).
     void ErgebnisGezeigt(const QString &meldung);
@@ -45,6 +62,7 @@ private:
     void PnMplusClick();
     void PnMminusClick();
 
+    void BefehlVerbinden(QAction *befehl, Befehl welcher, void (TUhr::*handler)());
     void EingabeSchalten(bool sichtbar);
     void SchrittZeigen(std::int32_t wert, QLineEdit *eingabe);
     void Melden(const QString &text);
@@ -52,4 +70,5 @@ private:
     fw::Timer *SystemzeitNehmer;
     fw::Timer *TiSim;
     std::array<fw::Shape *, lampCount> LampenInLeseordnung; // the form's lamps, by their names in lamptable.h
+    LampColours AngezeigteFarben;
 };

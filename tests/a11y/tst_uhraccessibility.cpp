@@ -4,7 +4,6 @@
 #include "clockaccessibility.h"
 #include "clockfaceaccessible.h"
 #include "clockstate.h"
-#include "formcontrols.h"
 #include "telling.h"
 #include "timer.h"
 
@@ -72,8 +71,6 @@ private slots:
     void pointOnALampFindsIt();
     void faceIsVisibleWhileTheWindowShows();
     void inputRowInReadingOrder();
-    void everyFormControlIsFound();
-    void aRenamedControlIsReported();
     void stepperPress_data();
     void stepperPress();
     void stepperPressWhenHidden();
@@ -280,21 +277,6 @@ void TestUhrAccessibility::inputRowInReadingOrder()
     QCOMPARE(component<QLabel>(*uhr, "PnMminus")->text(), QStringLiteral("-"));
 }
 
-// The accessibility part finds the form's controls by their names: a control renamed
-// in the form fails here instead of dropping out of what a listener hears.
-void TestUhrAccessibility::everyFormControlIsFound()
-{
-    QCOMPARE(formcontrols::missingFrom(*uhr), QStringList());
-}
-
-void TestUhrAccessibility::aRenamedControlIsReported()
-{
-    component<QWidget>(*uhr, "EdM")->setObjectName(QStringLiteral("EdMinute"));
-    component<QAction>(*uhr, "Uhrzeitholen1")->setObjectName(QStringLiteral("Jetzt1"));
-    QCOMPARE(formcontrols::missingFrom(*uhr), QStringList({"EdM", "Uhrzeitholen1"}));
-    QCOMPARE(window()->child(2)->childCount(), formcontrols::inputRow.size() - 1);
-}
-
 void TestUhrAccessibility::stepperPress_data()
 {
     QTest::addColumn<QString>("stepper");
@@ -442,7 +424,7 @@ void TestUhrAccessibility::focusStopsTellTheMessageAndTime()
 {
     const auto descriptions = [&] {
         QStringList all;
-        for (const QString &name : formcontrols::focusStops)
+        for (const char *name : {"EdH", "EdM", "BtAufforderung"})
             all << component<QWidget>(*uhr, name)->accessibleDescription();
         return all;
     };

@@ -2,6 +2,8 @@
 #include "panelbutton.h"
 #include "stepkeys.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -24,21 +26,27 @@ void TestKeys::buttonKeys_data()
 {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("repeats"); // held down: the keyboard's repeats before the release
     QTest::addColumn<int>("clicks");
 
-    QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers() << 0 << 1;
     // The keypad is a screen reader's: its Enter is where-am-I.
-    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0;
-    QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers() << 1;
-    QTest::newRow("Shift+Return") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0;
-    QTest::newRow("Ctrl+Return") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
-    QTest::newRow("Escape") << Qt::Key_Escape << Qt::KeyboardModifiers() << 0;
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0 << 0;
+    QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers() << 0 << 1;
+    QTest::newRow("Shift+Return") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0 << 0;
+    QTest::newRow("Ctrl+Return") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << 0;
+    QTest::newRow("Escape") << Qt::Key_Escape << Qt::KeyboardModifiers() << 0 << 0;
+    // A held key presses once, however long it is held (with an error box, a box
+    // opened and closed with every repeat).
+    QTest::newRow("Return held") << Qt::Key_Return << Qt::KeyboardModifiers() << 25 << 1;
+    QTest::newRow("Space held") << Qt::Key_Space << Qt::KeyboardModifiers() << 25 << 1;
 }
 
 void TestKeys::buttonKeys()
 {
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, repeats);
 
     QWidget window;
     fw::Button button(&window);
@@ -47,7 +55,22 @@ void TestKeys::buttonKeys()
     button.setFocus();
     QSignalSpy clicked(&button, &QPushButton::clicked);
 
-    QTest::keyClick(&button, key, modifiers);
+    if (repeats == 0) {
+        QTest::keyClick(&button, key, modifiers);
+    } else {
+        // As the X server delivers a held key: a press, then for every repeat a release
+        // and a press that both say they repeat, then the real release.
+        const auto send = [&](QEvent::Type type, bool autoRepeat) {
+            QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
+            QApplication::sendEvent(&button, &event);
+        };
+        send(QEvent::KeyPress, false);
+        for (int i = 0; i < repeats; ++i) {
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+        }
+        send(QEvent::KeyRelease, false);
+    }
 
     QTEST(int(clicked.count()), "clicks");
     QVERIFY(!button.isDefault() && !button.autoDefault()); // Enter works without either

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -23,13 +24,18 @@ QAbstractButton *detailsButton(QMessageBox *box)
 
 } // namespace
 
-SeenMessageBox runAndDismissMessageBox(const std::function<void()> &trigger)
+SeenMessageBox runAndDismissMessageBox(const std::function<void()> &trigger, const std::function<bool()> &closeWhen)
 {
     SeenMessageBox seen;
     QTimer poll;
     poll.setInterval(10);
+    QElapsedTimer open;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box && seen.seen && open.isValid() && (closeWhen() || open.hasExpired(5000))) {
+            open.invalidate();
+            box->button(QMessageBox::Ok)->click();
+        }
         if (!box || seen.seen)
             return;
         seen.seen = true;
@@ -59,7 +65,10 @@ SeenMessageBox runAndDismissMessageBox(const std::function<void()> &trigger)
             QApplication::processEvents();
             seen.frameWithDetails = box->frameGeometry();
         }
-        box->button(QMessageBox::Ok)->click();
+        if (closeWhen)
+            open.start();
+        else
+            box->button(QMessageBox::Ok)->click();
     });
     poll.start();
     trigger();

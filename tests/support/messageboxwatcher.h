@@ -29,4 +29,7 @@ struct SeenMessageBox {
     QImage label;            // the text label as drawn
 };
 
-SeenMessageBox runAndDismissMessageBox(const std::function<void()> &trigger);
+// The box is closed at once, or, given closeWhen, once that holds (at the latest after
+// five seconds), so that a test sees what goes on behind the open box.
+SeenMessageBox runAndDismissMessageBox(const std::function<void()> &trigger,
+                                       const std::function<bool()> &closeWhen = {});

@@ -3,10 +3,13 @@
 #include "clockstate.h"
 #include "face.h"
 #include "fixedlocaltime.h"
+#include "lamppicture.h"
 #include "messageboxwatcher.h"
 #include "panelbutton.h"
 #include "timer.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +47,13 @@ private slots:
     void modeSwitches_data();
     void modeSwitches();
     void accessKeysAndTabOrder();
+    void commandsTellWhichRan_data();
+    void commandsTellWhichRan();
+    void commandsBehindTheErrorBoxRunNot();
+    void timersTickBehindTheErrorBox();
+    void shownTimeTellsItsColours_data();
+    void shownTimeTellsItsColours();
+    void inputRowInReadingOrder();
 
 private:
     QLineEdit *edit(const char *name) { return component<QLineEdit>(*uhr, name); }
@@ -53,6 +63,8 @@ private:
     void clickButton() { QTest::mouseClick(component<QPushButton>(*uhr, "BtAufforderung"), Qt::LeftButton); }
     void enterMode(Mode mode);
     void verifyMode(Mode mode);
+    QString focusName() const;
+    SeenMessageBox openErrorBox(bool simulating, const std::function<bool()> &closeWhen);
 
     std::unique_ptr<TUhr> uhr;
 };
@@ -101,9 +113,9 @@ void TestUhrModes::verifyMode(Mode mode)
     QCOMPARE(timer("TiSim")->enabled(), mode == Mode::Simulation);
     if (mode == Mode::Simulation)
         QCOMPARE(timer("TiSim")->interval(), 200);
-    for (const char *name : {"EdH", "EdM", "LbD", "LbUhr", "BtAufforderung", "LbAufforderung", "PnHplus", "PnMplus",
-                             "PnHminus", "PnMminus"})
-        QVERIFY2(component<QWidget>(*uhr, name)->isVisible() == example, name);
+    const QWidgetList rowAndMessage = uhr->Eingabezeile() << uhr->Meldezeile();
+    for (const QWidget *control : rowAndMessage)
+        QVERIFY2(control->isVisible() == example, qPrintable(control->objectName()));
     for (const char *name : {"BtAufforderung", "PnHplus", "PnMplus", "PnHminus", "PnMminus"})
         QVERIFY2(component<QWidget>(*uhr, name)->isEnabled() == (example || (mode == Mode::Start && name[0] == 'B')), name);
 }
@@ -166,9 +178,15 @@ void TestUhrModes::button()
     enter("EdH", hours);
     enter("EdM", minutes);
 
+    QSignalSpy result(uhr.get(), &TUhr::ErgebnisGezeigt);
     const SeenMessageBox box = runAndDismissMessageBox([&] { clickButton(); });
 
     QCOMPARE(box.seen, !error.isEmpty());
+    // A click that ends in an error box has no result to tell; any other tells the
+    // complaint it raised, or none.
+    QCOMPARE(result.count(), error.isEmpty() ? 1 : 0);
+    if (error.isEmpty())
+        QCOMPARE(result.first().first().toString(), message);
     if (box.seen) {
         QCOMPARE(box.text, error);
         QCOMPARE(box.shownText, error);
@@ -232,8 +250,11 @@ void TestUhrModes::steppers()
     Stunde = hours ? before : 7;
     Minute = hours ? 30 : before;
 
+    QSignalSpy result(uhr.get(), &TUhr::ErgebnisGezeigt);
     QTest::mouseClick(component<fw::PanelButton>(*uhr, panel), Qt::LeftButton);
 
+    QCOMPARE(result.count(), 1);
+    QCOMPARE(result.first().first().toString(), QString()); // a step raises no complaint
     QCOMPARE(hours ? Stunde : Minute, after);
     QCOMPARE(hours ? Minute : Stunde, hours ? 30 : 7); // no carry between minutes and hours
     QCOMPARE(edit(hours ? "EdH" : "EdM")->text(), entry);
@@ -458,6 +479,140 @@ void TestUhrModes::accessKeysAndTabOrder()
     verifyMode(Mode::Live);
     QTest::keyClick(uhr.get(), Qt::Key_P, Qt::AltModifier);
     QTRY_VERIFY(!uhr->isVisible());
+}
+
+QString TestUhrModes::focusName() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return !focus ? QStringLiteral("nothing") : focus == uhr.get() ? QStringLiteral("window") : focus->objectName();
+}
+
+void TestUhrModes::commandsTellWhichRan_data()
+{
+    QTest::addColumn<Mode>("from");
+    QTest::addColumn<QString>("focusBefore"); // empty: wherever the mode left it
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<TUhr::Befehl>("befehl");
+    QTest::addColumn<QString>("focusAfter");
+
+    // The window decides where the keyboard goes after a command: onto a control that
+    // shows, else onto the window itself, never left on the menu or on nothing.
+    QTest::newRow("live clock at the start") << Mode::Start << "" << "Uhrzeitholen1" << TUhr::Befehl::Uhrzeitholen << "window";
+    QTest::newRow("examples at the start") << Mode::Start << "" << "Beispieleeingeben1" << TUhr::Befehl::Beispieleeingeben << "EdH";
+    QTest::newRow("simulation at the start") << Mode::Start << "" << "Simulation1" << TUhr::Befehl::Simulation << "window";
+    QTest::newRow("examples from the row stay where they are")
+        << Mode::Example << "EdM" << "Beispieleeingeben1" << TUhr::Befehl::Beispieleeingeben << "EdM";
+    QTest::newRow("live clock from the row") << Mode::Example << "BtAufforderung" << "Uhrzeitholen1" << TUhr::Befehl::Uhrzeitholen << "window";
+    // The row stays until the simulation's first tick hides it.
+    QTest::newRow("simulation from the row") << Mode::Example << "EdM" << "Simulation1" << TUhr::Befehl::Simulation << "EdM";
+    QTest::newRow("examples from the live clock") << Mode::Live << "" << "Beispieleeingeben1" << TUhr::Befehl::Beispieleeingeben << "EdH";
+    QTest::newRow("examples from the simulation") << Mode::Simulation << "" << "Beispieleeingeben1" << TUhr::Befehl::Beispieleeingeben << "EdH";
+    QTest::newRow("end") << Mode::Example << "EdH" << "Programmbeenden1" << TUhr::Befehl::Programmbeenden << "nothing";
+}
+
+void TestUhrModes::commandsTellWhichRan()
+{
+    QFETCH(Mode, from);
+    QFETCH(QString, focusBefore);
+    QFETCH(QString, command);
+    QFETCH(TUhr::Befehl, befehl);
+    QFETCH(QString, focusAfter);
+
+    enterMode(from);
+    if (!focusBefore.isEmpty()) {
+        QTRY_COMPARE(focusName(), QStringLiteral("EdH")); // where the row's showing put it
+        component<QWidget>(*uhr, focusBefore)->setFocus();
+    }
+    QSignalSpy ran(uhr.get(), &TUhr::BefehlAusgefuehrt);
+    chooseCommand(*uhr, command);
+    QCOMPARE(ran.count(), 1);
+    QCOMPARE(ran.first().first().value<TUhr::Befehl>(), befehl);
+    QCoreApplication::processEvents(); // the focus moves once the menu bar is done
+    QCOMPARE(focusName(), focusAfter);
+}
+
+// The box's own window is modal: a command that reaches the window anyway (assistive
+// technology calls it directly) neither runs nor says it ran.
+void TestUhrModes::commandsBehindTheErrorBoxRunNot()
+{
+    QSignalSpy ran(uhr.get(), &TUhr::BefehlAusgefuehrt);
+    const SeenMessageBox box = openErrorBox(false, [&] {
+        for (const char *command : {"Uhrzeitholen1", "Simulation1", "Beispieleeingeben1", "Programmbeenden1"})
+            component<QAction>(*uhr, command)->trigger();
+        return true;
+    });
+    QVERIFY(box.seen);
+    QCOMPARE(ran.count(), 1); // the examples that opened the row
+    verifyMode(Mode::Example);
+    QVERIFY(uhr->isVisible());
+}
+
+// The box stops no timer: a simulation chosen while the row still shows goes on
+// stepping behind it, as it does behind the platform's own modal boxes.
+void TestUhrModes::timersTickBehindTheErrorBox()
+{
+    QSignalSpy ticks(timer("TiSim"), &fw::Timer::timeout);
+    int ticksBehindTheBox = 0;
+    const SeenMessageBox box = openErrorBox(true, [&] {
+        return (ticksBehindTheBox = int(ticks.count())) >= 3;
+    });
+    QVERIFY(box.seen);
+    QVERIFY2(ticksBehindTheBox >= 3, qPrintable(QString::number(ticksBehindTheBox)));
+}
+
+// The examples' row with "abc" in the hour entry (simulating: a simulation chosen,
+// before its first tick hides the row) and the button clicked: an error box, open
+// until closeWhen holds.
+SeenMessageBox TestUhrModes::openErrorBox(bool simulating, const std::function<bool()> &closeWhen)
+{
+    chooseCommand(*uhr, "Beispieleeingeben1");
+    enter("EdH", QStringLiteral("abc"));
+    enter("EdM", QStringLiteral("5"));
+    if (simulating)
+        chooseCommand(*uhr, "Simulation1");
+    return runAndDismissMessageBox([&] { clickButton(); }, closeWhen);
+}
+
+void TestUhrModes::shownTimeTellsItsColours_data()
+{
+    QTest::addColumn<int>("stunde");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<int>("sekunde");
+
+    QTest::newRow("0:00:00") << 0 << 0 << 0;
+    QTest::newRow("13:17:08") << 13 << 17 << 8;
+    QTest::newRow("23:59:59") << 23 << 59 << 59;
+}
+
+void TestUhrModes::shownTimeTellsItsColours()
+{
+    QFETCH(int, stunde);
+    QFETCH(int, minute);
+    QFETCH(int, sekunde);
+
+    const auto picture = [](const LampColours &colours) {
+        return ::lampPicture([&](int i) {
+            const LampColour c = colours[std::size_t(i)];
+            return QColor(c.red, c.green, c.blue);
+        });
+    };
+    QCOMPARE(picture(uhr->Farben()), lampPicture(*uhr)); // the form's lamps, all off
+    QSignalSpy shown(uhr.get(), &TUhr::ZeitGezeigt);
+    showClockState(*uhr, stunde, minute, sekunde);
+    QCOMPARE(shown.count(), 1);
+    const auto colours = shown.first().first().value<LampColours>();
+    QCOMPARE(picture(colours), face(stunde, minute, sekunde));
+    QCOMPARE(picture(colours), lampPicture(*uhr));
+    QVERIFY(uhr->Farben() == colours);
+}
+
+void TestUhrModes::inputRowInReadingOrder()
+{
+    QStringList names;
+    for (const QWidget *control : uhr->Eingabezeile())
+        names << control->objectName();
+    QCOMPARE(names, QStringList({"PnHplus", "PnHminus", "EdH", "LbD", "EdM", "LbUhr", "PnMplus", "PnMminus", "BtAufforderung"}));
+    QCOMPARE(uhr->Meldezeile()->objectName(), QStringLiteral("LbAufforderung"));
 }
 
 QTEST_MAIN(TestUhrModes)
