@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -121,7 +122,9 @@ void Program::clickAt(QPoint client, int button)
 
 int Program::windowsShown()
 {
-    const QString ids = runTool(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--class", "^pKestaluhr$"});
+    // The toolkit names a window's class after the program file.
+    const QString windowClass = u'^' + QFileInfo(m_launch.file).fileName() + u'$';
+    const QString ids = runTool(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--class", windowClass});
     return ids.isEmpty() ? 0 : int(ids.split(u'\n').size());
 }
 
