@@ -26,7 +26,6 @@ import time
 from Xlib import X, display
 from Xlib.ext import damage
 
-TITLE = "Kestaler Uhr"
 PHASE_SECONDS = 12
 WAKEUP_SECONDS = 20
 CURSOR_QUIET_SECONDS = 10  # the example mode's cursor blinks this long after the last input
@@ -53,11 +52,13 @@ def wait_for(what, condition, limit):
 class Running:
     """One program in the X server, its window found and given the keyboard."""
 
-    def __init__(self, command, title, environment=None):
+    def __init__(self, command, environment=None):
         self.process = subprocess.Popen(command, env={**os.environ, "QT_QPA_PLATFORM": "xcb", **(environment or {})},
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.window = wait_for(f"the window '{title}'",
-                               lambda: xdotool("search", "--onlyvisible", "--name", f"^{title}$").split("\n")[0], 60)
+        # Found by its process, so that no title is written here again.
+        self.window = wait_for(f"the window of {command[0]}",
+                               lambda: xdotool("search", "--onlyvisible", "--pid", str(self.process.pid)).split("\n")[0],
+                               60)
         xdotool("windowfocus", "--sync", self.window)
         time.sleep(1)  # let start-up's own work settle before anything is counted
 
@@ -168,7 +169,7 @@ def wakeup_text(measured):
 
 def wakeup_figures(program_path, baseline_path):
     print(f"Wakeups per second per thread, {WAKEUP_SECONDS} s each (load {os.getloadavg()[0]:.2f}):", flush=True)
-    program = Running([program_path], TITLE)
+    program = Running([program_path])
     try:
         report("idle (start state)", lambda: wakeup_text(program.wakeups(WAKEUP_SECONDS)))
         program.key("alt+a")
@@ -186,7 +187,7 @@ def wakeup_figures(program_path, baseline_path):
     for label, environment in (("baseline, 1 s timer", {"BASELINE_INTERVAL_MS": "1000"}),
                                ("baseline, no timer", {"BASELINE_TIMER": "off"})):
         def measure():
-            baseline = Running([baseline_path], "Baseline", environment)
+            baseline = Running([baseline_path], environment)
             try:
                 return wakeup_text(baseline.wakeups(WAKEUP_SECONDS))
             finally:
@@ -197,7 +198,7 @@ def wakeup_figures(program_path, baseline_path):
 def main():
     program_path, baseline_path = sys.argv[1], sys.argv[2]
     try:
-        program = Running([program_path], TITLE)
+        program = Running([program_path])
     except NotTaken as failure:
         print(f"Live clock phase: not taken ({failure})")
     else:
