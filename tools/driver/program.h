@@ -17,8 +17,8 @@ QProcessEnvironment environmentWith(const QStringList &pairs);
 struct Launch {
     QString file = qEnvironmentVariable("KESTALUHR_PROGRAM");
     QString title = clockTitle; // its main window's
-    QStringList environment;    // extra NAME=value pairs
-    QStringList wrapper;        // a command to run it under (strace, say), the program's path last
+    QStringList environment {}; // extra NAME=value pairs
+    QStringList wrapper {};     // a command to run it under (strace, say), the program's path last
     int scale = 1;              // the device pixels per pixel it paints at
 };
 
