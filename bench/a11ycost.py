@@ -29,7 +29,7 @@ def simulate(processes, choose_simulation, orca=None):
     """Starts the program, chooses the simulation and returns its CPU seconds over
     SECONDS, and how many events Orca saw from it meanwhile."""
     clock = processes.start([PROGRAM])
-    focus_clock()
+    focus_clock(PROGRAM)
     choose_simulation()
     time.sleep(2.0)  # past the start and the first ticks
     mark = orca.mark() if orca else 0

@@ -187,14 +187,17 @@ class Orca:
         print("Orca's log ends:\n" + "\n".join(lines[-15:]))
 
 
-def clock_window():
-    """The id of the clock's window, once it shows."""
+def clock_window(program=None):
+    """The id of the clock's window, once it shows: the toolkit names a window's class
+    after the program's file (by default the one the tests run, KESTALUHR_PROGRAM)."""
+    window_class = "^%s$" % os.path.basename(program or os.environ["KESTALUHR_PROGRAM"])
     return wait_for("the clock's window", lambda: subprocess.run(
-        ["xdotool", "search", "--name", "^Kestaler Uhr$"], capture_output=True, text=True).stdout.split(), 20)[0]
+        ["xdotool", "search", "--onlyvisible", "--class", window_class],
+        capture_output=True, text=True).stdout.split(), 20)[0]
 
 
-def focus_clock():
+def focus_clock(program=None):
     """Gives the clock's window the keyboard, as a click on it would; returns its id."""
-    window = clock_window()
+    window = clock_window(program)
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
     return window
