@@ -4,40 +4,30 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include <optional>
+#include <algorithm>
+#include <array>
 
 namespace fw {
 namespace {
 
+// Which bars a key moves, and how.
 struct Scrolling
 {
+    int key;
     Qt::Orientations bars;
     QAbstractSlider::SliderAction action;
 };
 
-std::optional<Scrolling> scrollingFor(int key)
-{
-    switch (key) {
-    case Qt::Key_Up:
-        return Scrolling{Qt::Vertical, QAbstractSlider::SliderSingleStepSub};
-    case Qt::Key_Down:
-        return Scrolling{Qt::Vertical, QAbstractSlider::SliderSingleStepAdd};
-    case Qt::Key_Left:
-        return Scrolling{Qt::Horizontal, QAbstractSlider::SliderSingleStepSub};
-    case Qt::Key_Right:
-        return Scrolling{Qt::Horizontal, QAbstractSlider::SliderSingleStepAdd};
-    case Qt::Key_PageUp:
-        return Scrolling{Qt::Vertical, QAbstractSlider::SliderPageStepSub};
-    case Qt::Key_PageDown:
-        return Scrolling{Qt::Vertical, QAbstractSlider::SliderPageStepAdd};
-    case Qt::Key_Home:
-        return Scrolling{Qt::Horizontal | Qt::Vertical, QAbstractSlider::SliderToMinimum};
-    case Qt::Key_End:
-        return Scrolling{Qt::Horizontal | Qt::Vertical, QAbstractSlider::SliderToMaximum};
-    default:
-        return std::nullopt;
-    }
-}
+constexpr std::array scrollings{
+    Scrolling{Qt::Key_Up, Qt::Vertical, QAbstractSlider::SliderSingleStepSub},
+    Scrolling{Qt::Key_Down, Qt::Vertical, QAbstractSlider::SliderSingleStepAdd},
+    Scrolling{Qt::Key_Left, Qt::Horizontal, QAbstractSlider::SliderSingleStepSub},
+    Scrolling{Qt::Key_Right, Qt::Horizontal, QAbstractSlider::SliderSingleStepAdd},
+    Scrolling{Qt::Key_PageUp, Qt::Vertical, QAbstractSlider::SliderPageStepSub},
+    Scrolling{Qt::Key_PageDown, Qt::Vertical, QAbstractSlider::SliderPageStepAdd},
+    Scrolling{Qt::Key_Home, Qt::Horizontal | Qt::Vertical, QAbstractSlider::SliderToMinimum},
+    Scrolling{Qt::Key_End, Qt::Horizontal | Qt::Vertical, QAbstractSlider::SliderToMaximum},
+};
 
 } // namespace
 
@@ -60,8 +50,9 @@ bool ScrollKeys::eventFilter(QObject *watched, QEvent *event)
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->modifiers() != Qt::NoModifier)
         return false;
-    const std::optional<Scrolling> scrolling = scrollingFor(key->key());
-    if (!scrolling)
+    const auto scrolling = std::find_if(scrollings.begin(), scrollings.end(),
+                                        [key](const Scrolling &s) { return s.key == key->key(); });
+    if (scrolling == scrollings.end())
         return false;
     if (scrolling->bars & Qt::Horizontal)
         m_area->horizontalScrollBar()->triggerAction(scrolling->action);

@@ -23,6 +23,8 @@ private slots:
     void focusedControlIsScrolledIntoView_data();
     void focusedControlIsScrolledIntoView();
     void controlInViewMovesNothing();
+    void focusedControlStaysInViewAsTheWindowShrinks_data();
+    void focusedControlStaysInViewAsTheWindowShrinks();
     void keysScrollToTheFarLampsAndBack_data();
     void keysScrollToTheFarLampsAndBack();
     void upAndDownStepInTheEntryAndScrollOnTheWindow();
@@ -109,6 +111,38 @@ void TestUhrSmallWindow::controlInViewMovesNothing()
     type(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), control("EdM"));
     QCOMPARE(scrolled(), bottomLeft);
+}
+
+void TestUhrSmallWindow::focusedControlStaysInViewAsTheWindowShrinks_data()
+{
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QPoint>("scrolledTo");
+
+    QTest::newRow("the button, at the row's right end") << 2 << QPoint(1, 1); // scrolled right and down
+    QTest::newRow("no control: the live clock") << -1 << QPoint(0, 0);
+}
+
+void TestUhrSmallWindow::focusedControlStaysInViewAsTheWindowShrinks()
+{
+    QFETCH(int, tabs);
+    QFETCH(QPoint, scrolledTo);
+
+    const QSize small = uhr->size();
+    uhr->resize(400, 420); // larger than the face and the row
+    QTRY_COMPARE(area->verticalScrollBar()->maximum(), 0);
+    type(tabs < 0 ? Qt::Key_A : Qt::Key_B, Qt::AltModifier);
+    QTRY_VERIFY(tabs < 0 ? QApplication::focusWidget() != control("EdH") : QApplication::focusWidget() == control("EdH"));
+    for (int i = 0; i < tabs; ++i)
+        type(Qt::Key_Tab);
+    QWidget *focus = QApplication::focusWidget();
+
+    uhr->resize(small);
+    QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);
+    QCoreApplication::processEvents(); // what the resize queued has run
+    if (tabs >= 0)
+        QTRY_VERIFY(inView(focus));
+    // Which way it scrolled: only as far as the focused control needs, or not at all.
+    QTRY_COMPARE(QPoint(qMin(scrolled().x(), 1), qMin(scrolled().y(), 1)), scrolledTo);
 }
 
 void TestUhrSmallWindow::keysScrollToTheFarLampsAndBack_data()
