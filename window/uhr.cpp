@@ -4,6 +4,7 @@
 #include "clockstate.h"
 #include "cursorblinktimeout.h"
 #include "errorbox.h"
+#include "focusintoview.h"
 #include "formfocus.h"
 #include "formfonts.h"
 #include "inputgate.h"
@@ -14,6 +15,7 @@
 #include "mainwindow.h"
 #include "outerframe.h"
 #include "pixelicon.h"
+#include "scrollkeys.h"
 #include "stepkeys.h"
 
 #include <array>
@@ -69,6 +71,10 @@ TUhr::TUhr(QWidget *parent)
     // Up and Down in an entry step it as its panels do.
     new fw::StepKeys(EdH, PnHplus, PnHminus);
     new fw::StepKeys(EdM, PnMplus, PnMminus);
+    // In a window smaller than its face the focused control is kept in view, and with
+    // the focus on no control the keys scroll to the lamps out of view.
+    new fw::FocusIntoView(clientArea);
+    new fw::ScrollKeys(clientArea, this);
     // The example mode leaves the focus in an entry: its cursor blinks only while used.
     new fw::CursorBlinkTimeout(10000, this);
 

@@ -1,0 +1,31 @@
+#include "focusintoview.h"
+
+#include <QApplication>
+#include <QScrollArea>
+
+namespace fw {
+
+FocusIntoView::FocusIntoView(QScrollArea *area)
+    : QObject(area)
+    , m_area(area)
+{
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { show(now); });
+    area->viewport()->installEventFilter(this);
+}
+
+bool FocusIntoView::eventFilter(QObject *watched, QEvent *event)
+{
+    // Once the area has fitted its scroll bars to the new size.
+    if (event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, [this] { show(QApplication::focusWidget()); }, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}
+
+void FocusIntoView::show(QWidget *focus)
+{
+    const QWidget *form = m_area->widget();
+    if (focus && form && form->isAncestorOf(focus))
+        m_area->ensureWidgetVisible(focus); // Qt's own margin around it, as Tab in the area keeps
+}
+
+} // namespace fw
