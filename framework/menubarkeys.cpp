@@ -1,5 +1,7 @@
 #include "menubarkeys.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
