@@ -13,6 +13,7 @@
 #include "lamptable.h"
 #include "localtime.h"
 #include "mainwindow.h"
+#include "menubarkeys.h"
 #include "outerframe.h"
 #include "pixelicon.h"
 #include "scrollkeys.h"
@@ -77,6 +78,8 @@ TUhr::TUhr(QWidget *parent)
     new fw::ScrollKeys(clientArea, this);
     // The example mode leaves the focus in an entry: its cursor blinks only while used.
     new fw::CursorBlinkTimeout(10000, this);
+    // F10 enters the menu bar, as Alt alone does; its commands run through the same guard.
+    new fw::MenuBarKeys(MainMenu1);
 
     BefehlVerbinden(Uhrzeitholen1, Befehl::Uhrzeitholen, &TUhr::Uhrzeitholen1Click);
     BefehlVerbinden(Beispieleeingeben1, Befehl::Beispieleeingeben, &TUhr::Beispieleeingeben1Click);

@@ -7,7 +7,7 @@ already runs is neither seen by this Orca nor touched by the test.
 The journey: start; Alt+B; 13, Tab, 17, Tab, Enter; back to the hour entry, Up three
 times; where-am-I; hour 30, then a step; "abc" and the error box, with a Press
 behind it; Alt+S and where-am-I; Alt+A and where-am-I; Alt+B and flat review of the
-row shown again; Alt+P."""
+row shown again; F10, Right, Right, Enter on the menu bar; Alt+P."""
 
 import re
 import subprocess
@@ -132,6 +132,14 @@ try:
     checks.check("the row's line in flat review lacks a control: %s" % line,
                  all(name in line[0] for name in ("Stunde eins mehr", "abc", "Zeit anzeigen")))
     step("leaving flat review", lambda: keys("KP_Subtract"), "Leaving flat review.")
+
+    # The menu bar by keyboard alone: F10 enters it on its first command, each command
+    # is named as Right reaches it, and Enter runs the one reached.
+    step("F10 enters the menu bar on the live clock", lambda: keys("F10"), "aktuelle Zeit.")
+    step("Right reaches the examples", lambda: keys("Right"), "Beispiele eingeben.")
+    step("Right reaches the simulation", lambda: keys("Right"), "Simulation.")
+    step("Enter runs the simulation; the focus is on the window", lambda: keys("Return"), "Kestaler Uhr frame.",
+         never=["menu bar"])
 
     alt("p")
     try:

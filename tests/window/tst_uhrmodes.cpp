@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -50,6 +51,7 @@ private slots:
     void commandsTellWhichRan_data();
     void commandsTellWhichRan();
     void commandsBehindTheErrorBoxRunNot();
+    void menuBarBehindTheErrorBoxRunsNothing();
     void timersTickBehindTheErrorBox();
     void shownTimeTellsItsColours_data();
     void shownTimeTellsItsColours();
@@ -545,6 +547,28 @@ void TestUhrModes::commandsBehindTheErrorBoxRunNot()
     QCOMPARE(ran.count(), 1); // the examples that opened the row
     verifyMode(Mode::Example);
     QVERIFY(uhr->isVisible());
+}
+
+// Behind the box F10 does not enter the menu bar, and a command the bar reaches anyway
+// goes through the same guard as a click: nothing runs.
+void TestUhrModes::menuBarBehindTheErrorBoxRunsNothing()
+{
+    auto *bar = component<QMenuBar>(*uhr, QStringLiteral("MainMenu1"));
+    QSignalSpy ran(uhr.get(), &TUhr::BefehlAusgefuehrt);
+    bool barEntered = true;
+    const SeenMessageBox box = openErrorBox(false, [&] {
+        QTest::keyClick(uhr.get(), Qt::Key_F10);
+        barEntered = bar->hasFocus();
+        for (const char *command : {"Uhrzeitholen1", "Simulation1"}) {
+            bar->setActiveAction(component<QAction>(*uhr, command));
+            QTest::keyClick(bar, Qt::Key_Return);
+        }
+        return true;
+    });
+    QVERIFY(box.seen);
+    QVERIFY(!barEntered);
+    QCOMPARE(ran.count(), 1); // the examples that opened the row
+    verifyMode(Mode::Example);
 }
 
 // The box stops no timer: a simulation chosen while the row still shows goes on

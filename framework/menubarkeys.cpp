@@ -1,0 +1,77 @@
+#include "menubarkeys.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QShortcut>
+
+namespace fw {
+
+MenuBarKeys::MenuBarKeys(QMenuBar *menuBar)
+    : QObject(menuBar)
+    , m_menuBar(menuBar)
+{
+    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), menuBar->window());
+    f10->setContext(Qt::WindowShortcut);
+    connect(f10, &QShortcut::activated, this, &MenuBarKeys::toggle);
+    m_menuBar->installEventFilter(this);
+    // A command run from the bar first gives the focus back, then runs: the bar's own
+    // signal comes before the command's handlers, connected after the bar was filled.
+    connect(m_menuBar, &QMenuBar::triggered, this, [this] {
+        if (m_entered)
+            leave();
+    });
+}
+
+void MenuBarKeys::toggle()
+{
+    if (m_menuBar->hasFocus())
+        leave();
+    else
+        enter();
+}
+
+// QMenuBar offers its keyboard mode only to a lone Alt; F10 does what that mode does
+// with the bar's public interface, and Left, Right, Enter and Space stay QMenuBar's.
+void MenuBarKeys::enter()
+{
+    const QList<QAction *> commands = m_menuBar->actions();
+    const auto first = std::find_if(commands.begin(), commands.end(),
+                                    [](const QAction *a) { return a->isVisible() && !a->isSeparator(); });
+    if (first == commands.end())
+        return;
+    m_focusBefore = QApplication::focusWidget();
+    m_entered = true;
+    m_menuBar->setFocus(Qt::MenuBarFocusReason);
+    m_menuBar->setActiveAction(*first);
+}
+
+void MenuBarKeys::leave()
+{
+    if (!m_entered) { // entered by Alt: QMenuBar leaves its own mode on Escape
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_menuBar, &escape);
+        return;
+    }
+    m_entered = false;
+    m_menuBar->setActiveAction(nullptr);
+    QWidget *back = m_focusBefore ? m_focusBefore.data() : m_menuBar->window();
+    back->setFocus(Qt::MenuBarFocusReason);
+}
+
+bool MenuBarKeys::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_menuBar && m_entered) {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel)) {
+            leave();
+            return true;
+        }
+        if (event->type() == QEvent::FocusOut)
+            m_entered = false; // a click elsewhere: QMenuBar drops its highlight itself
+    }
+    return false;
+}
+
+} // namespace fw

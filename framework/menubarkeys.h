@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QMenuBar;
+class QWidget;
+
+namespace fw {
+
+// F10 enters the menu bar on its first command, as Alt pressed and released alone does:
+// Left and Right walk the commands (QMenuBar's own keys), Enter or Space runs the one
+// reached, Escape or F10 again leaves, and the focus goes back where it was before the
+// bar was entered. Lives as long as the menu bar.
+class MenuBarKeys : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit MenuBarKeys(QMenuBar *menuBar);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void toggle();
+    void enter();
+    void leave();
+
+    QMenuBar *m_menuBar;
+    // Where the focus was when F10 entered the bar; null while the bar was not entered
+    // by F10 (QMenuBar itself remembers it when Alt entered).
+    QPointer<QWidget> m_focusBefore;
+    bool m_entered = false;
+};
+
+} // namespace fw
