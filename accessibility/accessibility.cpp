@@ -5,7 +5,6 @@
 #include "formclient.h"
 #include "inputrowaccessible.h"
 #include "lampaccessible.h"
-#include "panelbuttonaccessible.h"
 #include "uhr.h"
 #include "uhraccessible.h"
 
@@ -36,7 +35,6 @@ QAccessibleInterface *uhrAccessibleFactory(const QString &className, QObject *ob
 void installAccessibility()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(panelButtonAccessibleFactory);
         QAccessible::installFactory(uhrAccessibleFactory);
         return true;
     }();

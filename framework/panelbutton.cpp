@@ -1,39 +1,40 @@
 #include "panelbutton.h"
 
-#include <QMouseEvent>
+#include <QFrame>
+#include <QPainter>
+#include <QStyleOptionFrame>
 
 namespace fw {
 
 PanelButton::PanelButton(QWidget *parent)
-    : QLabel(parent)
+    : QAbstractButton(parent)
 {
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setLineWidth(1);
-    setAlignment(Qt::AlignCenter);
-    setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void PanelButton::click()
+QSize PanelButton::sizeHint() const
 {
-    if (isVisible() && isEnabled())
-        emit clicked();
+    const QSize caption = fontMetrics().size(Qt::TextSingleLine, text());
+    return caption + QSize(2 * frameWidth, 2 * frameWidth);
 }
 
-void PanelButton::mousePressEvent(QMouseEvent *event)
+// What QFrame draws for a raised panel of line width 1, and inside it what QLabel
+// draws for centred plain text. The panel looks the same pressed or not, as it always has.
+void PanelButton::paintEvent(QPaintEvent *)
 {
-    if (event->button() == Qt::LeftButton)
-        m_pressed = true;
-}
+    QPainter painter(this);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.rect = rect();
+    frame.frameShape = QFrame::Panel;
+    frame.state |= QStyle::State_Raised;
+    frame.lineWidth = frameWidth;
+    frame.midLineWidth = 0;
+    style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
 
-// A click is a left press and release on the panel; releasing elsewhere cancels it.
-void PanelButton::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton || !m_pressed)
-        return;
-    m_pressed = false;
-    if (rect().contains(event->position().toPoint()))
-        emit clicked();
+    const int direction = text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
+    style()->drawItemText(&painter, rect().adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth),
+                          Qt::AlignCenter | direction, frame.palette, isEnabled(), text(), QPalette::WindowText);
 }
 
 } // namespace fw

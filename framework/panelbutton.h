@@ -1,31 +1,28 @@
 #pragma once
 
-#include <QLabel>
+#include <QAbstractButton>
 
 namespace fw {
 
-// A raised panel with a centred caption, used as a small button. It never takes
-// the focus; Qt delivers no mouse input to it while it is hidden or disabled.
-class PanelButton : public QLabel
+// A small button drawn as a raised panel with a centred caption, pixel for pixel as a
+// QLabel with a raised panel frame draws it. To Qt, and so to assistive technology,
+// it is a button: Qt's own button interface presses it. It never takes the focus;
+// Qt delivers no mouse input to it while it is hidden, and no click while it is
+// disabled, so its window disables it while it is hidden.
+class PanelButton : public QAbstractButton
 {
     Q_OBJECT
 
 public:
     explicit PanelButton(QWidget *parent = nullptr);
 
-    // A click from elsewhere than the mouse (assistive technology): it fires only
-    // where a mouse click could, on a panel that is visible and enabled.
-    void click();
-
-signals:
-    void clicked();
+    QSize sizeHint() const override;
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    bool m_pressed = false;
+    static constexpr int frameWidth = 1;
 };
 
 } // namespace fw

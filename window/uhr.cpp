@@ -260,7 +260,7 @@ void TUhr::EingabeSchalten(bool sichtbar)
     else
         LbAufforderung->hide();
     for (QWidget *control : zeile) {
-        if (qobject_cast<QPushButton *>(control) || qobject_cast<fw::PanelButton *>(control))
+        if (qobject_cast<QAbstractButton *>(control))
             control->setEnabled(sichtbar);
     }
 }

@@ -59,15 +59,16 @@ try:
     expect("the lamps in reading order", [lamp.name for lamp in lamps], lamp_names(0, 0, 0, 0, False))
     expect("a lamp's parent", lamps[5].parent.name, "0:00 Uhr")
     expect("a lamp's index", lamps[5].getIndexInParent(), 5)
+    # The steppers are disabled while hidden, and a disabled button offers nothing to press.
     expect("the input row", [(c.getRoleName(), c.name, actions(c)) for c in children(row)], [
-        ("push button", "Stunde eins mehr", ["Press"]),
-        ("push button", "Stunde eins weniger", ["Press"]),
+        ("push button", "Stunde eins mehr", []),
+        ("push button", "Stunde eins weniger", []),
         ("text", "Stunde", ["SetFocus"]),
         ("label", " : ", []),
         ("text", "Minute", ["SetFocus"]),
         ("label", " Uhr ", []),
-        ("push button", "Minute eins mehr", ["Press"]),
-        ("push button", "Minute eins weniger", ["Press"]),
+        ("push button", "Minute eins mehr", []),
+        ("push button", "Minute eins weniger", []),
         ("push button", "Zeit anzeigen", ["Press", "SetFocus"]),
         ("label", "", []),
     ])
@@ -84,10 +85,12 @@ try:
         """Each result is a notification of its own, the window's latest."""
         wait_for("the notification to say %r" % text, lambda: frame.getChildAtIndex(3).name == text)
 
-    # A hidden, disabled stepper does nothing: the next visible step starts from 0.
-    press(steppers["Stunde eins mehr"])
+    # Shown, the steppers are enabled and each offers its Press; the first step starts from 0.
     press(find(application, "menu item", "Beispiele eingeben"))
     wait_for("the input row", lambda: showing(hours))
+    expect("the steppers' actions in the example mode",
+           [actions(steppers[name]) for name in ("Stunde eins mehr", "Stunde eins weniger",
+                                                 "Minute eins mehr", "Minute eins weniger")], [["Press"]] * 4)
     expect("the hour entry's description", hours.description, "Bitte die Stunden und Minuten angeben, 0:00 Uhr")
     press(steppers["Stunde eins mehr"])
     face_reads("1:00 Uhr")

@@ -7,6 +7,7 @@
 #include "telling.h"
 #include "timer.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -134,10 +136,18 @@ QStringList TestUhrAccessibility::spoken() const
     return said;
 }
 
-// Press, as assistive technology does it: the action is carried out from the event loop.
+// Press, as assistive technology does it: the action is carried out from the event
+// loop (a button's once Qt has shown it down for a moment).
 void TestUhrAccessibility::press(const char *name)
 {
-    accessibleOf(name)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QAccessibleInterface *target = accessibleOf(name);
+    auto *button = qobject_cast<QAbstractButton *>(target->object());
+    std::optional<QSignalSpy> released;
+    if (button && button->isEnabled())
+        released.emplace(button, &QAbstractButton::released);
+    target->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    if (released)
+        released->wait(1000);
     QTest::qWait(0);
     QCoreApplication::processEvents();
 }
@@ -273,8 +283,8 @@ void TestUhrAccessibility::inputRowInReadingOrder()
         QCOMPARE(row->indexOfChild(row->child(i)), i);
     }
     // The captions on screen stay what they are.
-    QCOMPARE(component<QLabel>(*uhr, "PnHplus")->text(), QStringLiteral("+"));
-    QCOMPARE(component<QLabel>(*uhr, "PnMminus")->text(), QStringLiteral("-"));
+    QCOMPARE(component<QAbstractButton>(*uhr, "PnHplus")->text(), QStringLiteral("+"));
+    QCOMPARE(component<QAbstractButton>(*uhr, "PnMminus")->text(), QStringLiteral("-"));
 }
 
 void TestUhrAccessibility::stepperPress_data()

@@ -199,16 +199,13 @@ void TestUhrForm::controls()
         QTEST(edit->text(), "text");
     else if (auto *label = qobject_cast<QLabel *>(control))
         QTEST(label->text(), "text");
-    else if (auto *button = qobject_cast<QPushButton *>(control))
+    else if (auto *button = qobject_cast<QAbstractButton *>(control))
         QTEST(button->text(), "text");
 
-    if (auto *label = qobject_cast<QLabel *>(control)) {
+    if (auto *label = qobject_cast<QLabel *>(control))
         QCOMPARE(label->textFormat(), Qt::PlainText);
-        if (qobject_cast<fw::PanelButton *>(control)) {
-            QCOMPARE(label->alignment(), Qt::AlignCenter);
-            QCOMPARE(control->focusPolicy(), Qt::NoFocus);
-        }
-    }
+    if (qobject_cast<fw::PanelButton *>(control))
+        QCOMPARE(control->focusPolicy(), Qt::NoFocus);
     if (auto *button = qobject_cast<QPushButton *>(control)) {
         QVERIFY(!button->isDefault());
         QVERIFY(!button->autoDefault());
