@@ -3,6 +3,7 @@
 #include "bidiisolation.h"
 #include "mainwindow.h"
 #include "middleelision.h"
+#include "readabledetails.h"
 #include "screenfit.h"
 
 #include <QApplication>
@@ -151,6 +152,7 @@ void showErrorBox(const QString &message)
             details->document()->setDefaultTextOption(option);
             // Breaking at word boundaries first takes minutes on a megabyte-long word.
             details->setWordWrapMode(QTextOption::WrapAnywhere);
+            makeReadableByKeyboard(details);
         }
         new KeptOnScreen(&box, available);
     }
