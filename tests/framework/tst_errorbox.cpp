@@ -6,6 +6,7 @@
 #include "messageboxwatcher.h"
 #include "middleelision.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
@@ -36,6 +37,8 @@ private slots:
     void wrappedMessageIsShownWhole();
     void sentenceReadsLeftToRight_data();
     void sentenceReadsLeftToRight();
+    void okButtonTellsTheMessage_data();
+    void okButtonTellsTheMessage();
     void detailsAreATabStopOnceShown();
     void detailsAreReadLineByLine();
     void detailsAreCopied_data();
@@ -358,6 +361,29 @@ void TestErrorBox::sentenceReadsLeftToRight()
     QVERIFY2(glyphs.last().top > middle, "no full stop at the right end");
 }
 
+void TestErrorBox::okButtonTellsTheMessage_data()
+{
+    QTest::addColumn<QString>("entry");
+
+    QTest::newRow("short") << "abc";
+    QTest::newRow("elided") << linesOfText(40000);
+}
+
+// The focused button's description is what a screen reader's where-am-I reads in the
+// box: the message as the box shows it, shortened as there.
+void TestErrorBox::okButtonTellsTheMessage()
+{
+    QFETCH(QString, entry);
+    onOpenBox(fw::guarded([&] { fw::strToInt(entry); }), [](QMessageBox &box) {
+        QAbstractButton *ok = box.button(QMessageBox::Ok);
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(ok);
+        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("OK"));
+        QCOMPARE(button->text(QAccessible::Description), box.text());
+        QVERIFY(box.text().endsWith(notAnInteger));
+    });
+}
+
 // Hidden, the details are no stop: Tab alternates the two buttons, as in Qt's own box.
 // Shown, they are the stop after the buttons, and Tab goes on from them.
 void TestErrorBox::detailsAreATabStopOnceShown()
@@ -386,6 +412,10 @@ void TestErrorBox::detailsAreReadLineByLine()
         QVERIFY(details->hasFocus());
         QVERIFY(details->isReadOnly());
         QVERIFY(details->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        QAccessibleInterface *text = QAccessible::queryAccessibleInterface(details);
+        QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Details"));
+        QVERIFY(text->state().readOnly);
+        QVERIFY(text->state().focused);
         const QString whole = details->toPlainText();
 
         QCOMPARE(details->textCursor().position(), 0);
