@@ -41,6 +41,8 @@ private slots:
     void okButtonTellsTheMessage();
     void detailsAreATabStopOnceShown();
     void detailsAreReadLineByLine();
+    void keysThatCloseTheBoxCloseItFromTheDetails_data();
+    void keysThatCloseTheBoxCloseItFromTheDetails();
     void detailsAreCopied_data();
     void detailsAreCopied();
 };
@@ -433,6 +435,27 @@ void TestErrorBox::detailsAreReadLineByLine()
             press(key);
         QCOMPARE(details->toPlainText(), whole);
         QVERIFY(box.isVisible());
+    });
+}
+
+void TestErrorBox::keysThatCloseTheBoxCloseItFromTheDetails_data()
+{
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+// The details take no key that closes the box anywhere else.
+void TestErrorBox::keysThatCloseTheBoxCloseItFromTheDetails()
+{
+    QFETCH(int, key);
+    onOpenBox(longEntry, [&](QMessageBox &box) {
+        detailsButton(box)->click();
+        box.findChild<QTextEdit *>()->setFocus();
+        press(key);
+        QVERIFY(!box.isVisible());
     });
 }
 
