@@ -6,8 +6,8 @@ already runs is neither seen by this Orca nor touched by the test.
 
 The journey: start; Alt+B; 13, Tab, 17, Tab, Enter; back to the hour entry, Up three
 times; where-am-I; hour 30, then a step; "abc" and the error box, where-am-I in
-it, a Press behind it; Alt+S and where-am-I; Alt+A and where-am-I; Alt+B and flat review of the
-row shown again; F10, Right, Right, Enter on the menu bar; Alt+P."""
+it and a Press behind it; Alt+S and where-am-I; Alt+A and where-am-I; Alt+B and flat
+review of the row shown again; F10, Right, Right, Enter on the menu bar; Alt+P."""
 
 import re
 import subprocess
