@@ -3,6 +3,7 @@
 #include "bidiisolation.h"
 #include "mainwindow.h"
 #include "middleelision.h"
+#include "readabledetails.h"
 #include "screenfit.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
 
@@ -142,6 +144,9 @@ void showErrorBox(const QString &message)
     const QRect available = (parent ? parent->screen() : box.screen())->availableGeometry();
     const QString shown = shortenedToFit(text, available, label ? label->fontMetrics() : box.fontMetrics());
     box.setText(readingLeftToRight(shown));
+    // A screen reader's where-am-I on the focused button reads the button's
+    // description, never its dialog's: this is how the message is heard again.
+    box.button(QMessageBox::Ok)->setAccessibleDescription(box.text());
     if (shown != text) {
         // The whole text, to be read and copied there.
         box.setDetailedText(text);
@@ -151,6 +156,8 @@ void showErrorBox(const QString &message)
             details->document()->setDefaultTextOption(option);
             // Breaking at word boundaries first takes minutes on a megabyte-long word.
             details->setWordWrapMode(QTextOption::WrapAnywhere);
+            makeReadableByKeyboard(details);
+            details->setAccessibleName(QStringLiteral("Details"));
         }
         new KeptOnScreen(&box, available);
     }

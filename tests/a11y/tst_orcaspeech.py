@@ -5,9 +5,9 @@ process namespace of its own (see beside-own-orca.sh), so a screen reader the us
 already runs is neither seen by this Orca nor touched by the test.
 
 The journey: start; Alt+B; 13, Tab, 17, Tab, Enter; back to the hour entry, Up three
-times; where-am-I; hour 30, then a step; "abc" and the error box, with a Press
-behind it; Alt+S and where-am-I; Alt+A and where-am-I; Alt+B and flat review of the
-row shown again; F10, Right, Right, Enter on the menu bar; Alt+P."""
+times; where-am-I; hour 30, then a step; "abc" and the error box, where-am-I in
+it and a Press behind it; Alt+S and where-am-I; Alt+A and where-am-I; Alt+B and flat
+review of the row shown again; F10, Right, Right, Enter on the menu bar; Alt+P."""
 
 import re
 import subprocess
@@ -81,6 +81,8 @@ try:
     # The error box is heard in full; a Press behind it does nothing and opens no box.
     step("abc and the button", lambda: (keys("ctrl+a"), type_text("abc"), keys("Tab", "Tab", "Return")),
          "alert pkestaluhr.", "'abc' ist kein gültiger Integerwert.", "OK push button.")
+    step("where-am-I in the error box tells its message again", lambda: keys("KP_Enter"),
+         "OK push button 'abc' ist kein gültiger Integerwert.")
     mark = orca.mark()
     press(find(application, "push button", "Stunde eins mehr"))
     press(find(application, "push button", "Zeit anzeigen"))

@@ -6,7 +6,12 @@
 #include "messageboxwatcher.h"
 #include "middleelision.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <stdexcept>
@@ -32,6 +37,14 @@ private slots:
     void wrappedMessageIsShownWhole();
     void sentenceReadsLeftToRight_data();
     void sentenceReadsLeftToRight();
+    void okButtonTellsTheMessage_data();
+    void okButtonTellsTheMessage();
+    void detailsAreATabStopOnceShown();
+    void detailsAreReadLineByLine();
+    void keysThatCloseTheBoxCloseItFromTheDetails_data();
+    void keysThatCloseTheBoxCloseItFromTheDetails();
+    void detailsAreCopied_data();
+    void detailsAreCopied();
 };
 
 namespace {
@@ -69,6 +82,64 @@ QList<Ink> inkFromLeftToRight(const QImage &image)
     }
     return glyphs;
 }
+
+// Runs the trigger and, once its message box is open, the check on it; then closes the box.
+void onOpenBox(const std::function<void()> &trigger, const std::function<void(QMessageBox &)> &check)
+{
+    bool checked = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || checked)
+            return;
+        checked = true;
+        if (QTest::qWaitForWindowActive(box))
+            check(*box);
+        else
+            QTest::qFail("the box did not become active", __FILE__, __LINE__);
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    trigger();
+    QVERIFY(checked);
+}
+
+// Keys go where a user's keys go: to the control with the focus.
+void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+}
+
+QAbstractButton *detailsButton(QMessageBox &box)
+{
+    for (QAbstractButton *button : box.findChildren<QAbstractButton *>())
+        if (button != box.button(QMessageBox::Ok))
+            return button;
+    return nullptr;
+}
+
+// The control the focus visits from the OK button on, by Tab, until it is back there.
+QList<QWidget *> tabStops(QMessageBox &box)
+{
+    QList<QWidget *> stops;
+    box.button(QMessageBox::Ok)->setFocus();
+    do {
+        stops.append(QApplication::focusWidget());
+        press(Qt::Key_Tab);
+    } while (QApplication::focusWidget() != box.button(QMessageBox::Ok) && stops.size() < 10);
+    return stops;
+}
+
+QString linesOfText(int characters)
+{
+    QString lines;
+    while (lines.size() < characters)
+        lines += QStringLiteral("Zeile %1 mit etwas Text\n").arg(lines.size());
+    return lines;
+}
+
+const auto longEntry = [] { fw::guarded([] { fw::strToInt(linesOfText(40000)); })(); };
 
 } // namespace
 
@@ -290,6 +361,131 @@ void TestErrorBox::sentenceReadsLeftToRight()
     const int middle = (top + bottom) / 2;
     QVERIFY2(glyphs.first().bottom < middle, "no quote at the left end");
     QVERIFY2(glyphs.last().top > middle, "no full stop at the right end");
+}
+
+void TestErrorBox::okButtonTellsTheMessage_data()
+{
+    QTest::addColumn<QString>("entry");
+
+    QTest::newRow("short") << "abc";
+    QTest::newRow("elided") << linesOfText(40000);
+}
+
+// The focused button's description is what a screen reader's where-am-I reads in the
+// box: the message as the box shows it, shortened as there.
+void TestErrorBox::okButtonTellsTheMessage()
+{
+    QFETCH(QString, entry);
+    onOpenBox(fw::guarded([&] { fw::strToInt(entry); }), [](QMessageBox &box) {
+        QAbstractButton *ok = box.button(QMessageBox::Ok);
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(ok);
+        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("OK"));
+        QCOMPARE(button->text(QAccessible::Description), box.text());
+        QVERIFY(box.text().endsWith(notAnInteger));
+    });
+}
+
+// Hidden, the details are no stop: Tab alternates the two buttons, as in Qt's own box.
+// Shown, they are the stop after the buttons, and Tab goes on from them.
+void TestErrorBox::detailsAreATabStopOnceShown()
+{
+    onOpenBox(longEntry, [](QMessageBox &box) {
+        auto *details = box.findChild<QTextEdit *>();
+        QVERIFY(details);
+        QAbstractButton *showDetails = detailsButton(box);
+        QVERIFY(showDetails);
+        QCOMPARE(tabStops(box), (QList<QWidget *>{box.button(QMessageBox::Ok), showDetails}));
+
+        showDetails->click();
+        QVERIFY(details->isVisible());
+        QCOMPARE(tabStops(box), (QList<QWidget *>{box.button(QMessageBox::Ok), showDetails, details}));
+    });
+}
+
+// The caret starts at the text's start, Down and Up move it by a line, and nothing
+// the keys do changes the text.
+void TestErrorBox::detailsAreReadLineByLine()
+{
+    onOpenBox(longEntry, [](QMessageBox &box) {
+        detailsButton(box)->click();
+        auto *details = box.findChild<QTextEdit *>();
+        details->setFocus();
+        QVERIFY(details->hasFocus());
+        QVERIFY(details->isReadOnly());
+        QVERIFY(details->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        QAccessibleInterface *text = QAccessible::queryAccessibleInterface(details);
+        QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Details"));
+        QVERIFY(text->state().readOnly);
+        QVERIFY(text->state().focused);
+        const QString whole = details->toPlainText();
+
+        QCOMPARE(details->textCursor().position(), 0);
+        press(Qt::Key_Down);
+        QCOMPARE(details->textCursor().blockNumber(), 1);
+        QCOMPARE(details->textCursor().positionInBlock(), 0);
+        press(Qt::Key_Down);
+        QCOMPARE(details->textCursor().blockNumber(), 2);
+        press(Qt::Key_Up);
+        QCOMPARE(details->textCursor().blockNumber(), 1);
+        press(Qt::Key_End);
+        QCOMPARE(details->textCursor().position(), whole.indexOf(u'\n', whole.indexOf(u'\n') + 1));
+
+        for (const int key : {int(Qt::Key_X), int(Qt::Key_Backspace), int(Qt::Key_Delete), int(Qt::Key_Space)})
+            press(key);
+        QCOMPARE(details->toPlainText(), whole);
+        QVERIFY(box.isVisible());
+    });
+}
+
+void TestErrorBox::keysThatCloseTheBoxCloseItFromTheDetails_data()
+{
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+// The details take no key that closes the box anywhere else.
+void TestErrorBox::keysThatCloseTheBoxCloseItFromTheDetails()
+{
+    QFETCH(int, key);
+    onOpenBox(longEntry, [&](QMessageBox &box) {
+        detailsButton(box)->click();
+        box.findChild<QTextEdit *>()->setFocus();
+        press(key);
+        QVERIFY(!box.isVisible());
+    });
+}
+
+void TestErrorBox::detailsAreCopied_data()
+{
+    QTest::addColumn<QString>("entry");
+
+    QTest::newRow("lines") << linesOfText(40000);
+    QTest::newRow("one line of 100,000 characters") << QString(100000, u'7');
+}
+
+// Ctrl+A and Ctrl+C in the details put the whole text on the clipboard, not what
+// the box shows of it.
+void TestErrorBox::detailsAreCopied()
+{
+    QFETCH(QString, entry);
+    QApplication::clipboard()->clear();
+
+    QString whole;
+    onOpenBox(fw::guarded([&] { fw::strToInt(entry); }), [&](QMessageBox &box) {
+        detailsButton(box)->setFocus();
+        press(Qt::Key_Space);
+        whole = box.detailedText();
+        press(Qt::Key_Tab);
+        QVERIFY(qobject_cast<QTextEdit *>(QApplication::focusWidget()));
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_C, Qt::ControlModifier);
+    });
+    QCOMPARE(whole, u'\'' + entry + notAnInteger);
+    QCOMPARE(QApplication::clipboard()->text(), whole);
 }
 
 QTEST_MAIN(TestErrorBox)

@@ -1,0 +1,99 @@
+"""A message too long for the error box, under the Orca screen reader, by keyboard
+alone: the box shows it shortened and offers its details; Tab reaches the details
+once shown, Orca reads them line by line as Down moves the caret, and Ctrl+A, Ctrl+C
+copy the whole message. Each step asserts what the user hears, from Orca's own log.
+
+The program shows such a message itself: an hour entry of a hundred digits without a
+blank is no number, and a word that long does not fit into the box's line."""
+
+import subprocess
+
+from a11ysession import PROGRAM, Expectations
+from desktopsession import (Orca, Processes, focus_clock, private_home, require, start_accessibility_bus,
+                            start_window_manager, wait_for)
+
+require("xdotool")
+home = private_home()
+processes = Processes()
+checks = Expectations()
+
+ENTRY = "1234567890" * 10
+MESSAGE = "'%s' ist kein gültiger Integerwert." % ENTRY
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "150", *names], check=True)
+
+
+def clipboard_text():
+    """What the desktop's clipboard holds, asked as another program asks for it
+    (through GTK, which Orca itself needs)."""
+    import gi
+    gi.require_version("Gdk", "3.0")
+    gi.require_version("Gtk", "3.0")
+    from gi.repository import Gdk, Gtk
+    return Gtk.Clipboard.get(Gdk.SELECTION_CLIPBOARD).wait_for_text()
+
+
+try:
+    start_accessibility_bus(processes)
+    start_window_manager(processes)
+    orca = Orca(processes, home)
+
+    def step(what, action, *heard):
+        """Does the action and waits until the user has heard each utterance; returns
+        all that was said."""
+        mark = orca.mark()
+        action()
+        return orca.wait_heard(what, mark, *heard)
+
+    def heard_after(what, mark, utterance):
+        """Waits until Orca has said something after the utterance since the mark,
+        and returns that."""
+        def following():
+            said = orca.spoken(mark)
+            return said[said.index(utterance) + 1] if utterance in said[:-1] else None
+        return wait_for("Orca to say what follows %r (%s)" % (utterance, what), following, 30)
+
+    def read_line(key):
+        mark = orca.mark()
+        keys(key)
+        return wait_for("Orca to read a line after %s" % key, lambda: orca.spoken(mark), 30)[0]
+
+    mark = orca.mark()
+    clock = processes.start([PROGRAM])
+    focus_clock()
+    orca.wait_heard("the window at start", mark, "Kestaler Uhr frame.", "0:00 Uhr.")
+    step("Alt+B lands in the hour entry", lambda: orca.alt("b"), "Stunde text.")
+    subprocess.run(["xdotool", "type", "--delay", "20", ENTRY], check=True)
+
+    said = step("the long entry and the button", lambda: keys("Tab", "Tab", "Return"),
+                "alert pkestaluhr.", "OK push button.")
+    shown = [s for s in said if s.endswith(" ist kein gültiger Integerwert.")]
+    checks.check("the box said the message shortened in the middle: %s" % shown,
+                 len(shown) >= 1 and shown[0].startswith("'1234567890") and "…" in shown[0])
+
+    step("Tab reaches the details button", lambda: keys("Tab"), "Details einblenden... push button.")
+    keys("space")
+    # Orca names the stop, then reads the line the caret is on, as a sentence.
+    mark = orca.mark()
+    keys("Tab")
+    lines = [heard_after("Tab reaches the details", mark, "Details read only text.")]
+    checks.check("the first line heard %r starts the message" % lines[0], MESSAGE.startswith(lines[0].rstrip(".")))
+    lines[0] = lines[0].rstrip(".")
+    while len("".join(lines)) < len(MESSAGE) and len(lines) < 10:
+        lines.append(read_line("Down"))
+    checks.expect("the lines heard one by one", "".join(lines), MESSAGE)
+    checks.check("the message came in more than one line: %s" % lines, len(lines) > 1)
+    checks.expect("Up back to the line before", read_line("Up"), lines[-2])
+
+    step("Ctrl+A selects the details", lambda: keys("ctrl+a"), "entire document selected")
+    step("Ctrl+C copies them", lambda: keys("ctrl+c"), "Copied selection to clipboard.")
+    checks.expect("the clipboard", clipboard_text(), MESSAGE)
+    step("Tab goes on to OK", lambda: keys("Tab"), "OK push button.")
+    step("Return closes the box", lambda: keys("Return"), "Zeit anzeigen push button.")
+
+    checks.check("the program ended while its box was open", clock.poll() is None)
+finally:
+    processes.stop()
+checks.finish()
