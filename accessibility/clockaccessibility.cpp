@@ -219,53 +219,55 @@ void ClockAccessibility::presentFocus()
     tellScreenReader(QAccessible::queryAccessibleInterface(focus ? focus : m_uhr), QAccessible::Focus);
 }
 
+namespace {
+
+// The same event again, made from what Qt's carried: that one is gone by then.
+template<typename TextEvent, typename... Carried>
+std::function<void()> remade(const QPointer<QObject> &entry, const std::function<void(QAccessibleEvent *)> &forward,
+                             Carried... carried)
+{
+    return [=] {
+        if (!entry)
+            return;
+        TextEvent again(entry, carried...);
+        forward(&again);
+    };
+}
+
+} // namespace
+
 bool ClockAccessibility::holdsBack(QAccessibleEvent *event, const std::function<void(QAccessibleEvent *)> &forward)
 {
     QObject *object = event->object();
     if (!object || !m_uhr->Eingabezeile().contains(object))
         return false;
     const QPointer<QObject> entry(object);
-    std::function<void()> replay;
     switch (event->type()) {
     case QAccessible::TextInserted: {
         const auto *inserted = static_cast<QAccessibleTextInsertEvent *>(event);
-        replay = [=, text = inserted->textInserted(), at = inserted->changePosition()] {
-            QAccessibleTextInsertEvent again(entry, at, text);
-            forward(&again);
-        };
+        m_heldText << remade<QAccessibleTextInsertEvent>(entry, forward, inserted->changePosition(),
+                                                         inserted->textInserted());
         break;
     }
     case QAccessible::TextRemoved: {
         const auto *removed = static_cast<QAccessibleTextRemoveEvent *>(event);
-        replay = [=, text = removed->textRemoved(), at = removed->changePosition()] {
-            QAccessibleTextRemoveEvent again(entry, at, text);
-            forward(&again);
-        };
+        m_heldText << remade<QAccessibleTextRemoveEvent>(entry, forward, removed->changePosition(),
+                                                         removed->textRemoved());
         break;
     }
     case QAccessible::TextUpdated: {
         const auto *updated = static_cast<QAccessibleTextUpdateEvent *>(event);
-        replay = [=, old = updated->textRemoved(), text = updated->textInserted(), at = updated->changePosition()] {
-            QAccessibleTextUpdateEvent again(entry, at, old, text);
-            forward(&again);
-        };
+        m_heldText << remade<QAccessibleTextUpdateEvent>(entry, forward, updated->changePosition(),
+                                                         updated->textRemoved(), updated->textInserted());
         break;
     }
-    case QAccessible::TextCaretMoved: {
-        const int cursor = static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition();
-        replay = [=] {
-            QAccessibleTextCursorEvent again(entry, cursor);
-            forward(&again);
-        };
+    case QAccessible::TextCaretMoved:
+        m_heldText << remade<QAccessibleTextCursorEvent>(
+            entry, forward, static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition());
         break;
-    }
     default:
         return false;
     }
-    m_heldText.append([entry, replay] {
-        if (entry)
-            replay();
-    });
     m_releaseText.start();
     return true;
 }

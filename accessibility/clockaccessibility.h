@@ -28,6 +28,15 @@ class ClockAccessibility : public QObject
     Q_OBJECT
 
 public:
+    // What the face shows, as far as a listener is concerned. Transitions:
+    //   BefehlAusgefuehrt(Uhrzeitholen):      LiveRuns stays, any other -> LiveChosen
+    //   BefehlAusgefuehrt(Simulation):        focus in the row -> SimulationRuns (the window
+    //                                         tells the time as it takes the focus);
+    //                                         SimulationRuns stays; any other -> SimulationChosen
+    //   BefehlAusgefuehrt(Beispieleeingeben): -> Examples
+    //   ZeitGezeigt:                          LiveChosen -> LiveRuns, SimulationChosen ->
+    //                                         SimulationRuns, saying the first time shown
+    //   ErgebnisGezeigt:                      no change (its redraw came first)
     enum class State {
         Examples,         // at start and in the examples: the face shows what the user asked for
         LiveChosen,       // the live clock chosen, the face still shows an older time: no time is told

@@ -152,7 +152,7 @@ QStringList TestUhrAccessibility::spoken() const
 // Nothing may come after this: what was to be said has been said.
 void TestUhrAccessibility::waitLongerThanQuiet()
 {
-    QTest::qWait(ClockAccessibility::quietBeforeSaying * 2);
+    QTest::qWait(ClockAccessibility::quietBeforeSaying + 100);
 }
 
 void TestUhrAccessibility::press(const char *name)
