@@ -117,7 +117,8 @@ void ClockAccessibility::commandDone(TUhr::Befehl command)
 
 // A new time on the face. A running mode just chosen says its first one (unless it is
 // a click's, whose result is said instead: the click's handler asks for it before the
-// first is said). Here, too, a running clock would say a time of its own choosing.
+// first is said). A running clock that said the time at every full hour would do it
+// here, as one condition in the running states: timeShown(colours).minutes == 0.
 void ClockAccessibility::faceShown(const LampColours &colours)
 {
     m_faceTime = timeSaid(colours);
@@ -197,8 +198,8 @@ void ClockAccessibility::tellTime()
         if (const QString said = rowSaid(); said != m_rowTold) {
             m_rowTold = said;
             m_sinceTold.start();
-            tellScreenReader(QAccessible::queryAccessibleInterface(m_uhr->Eingabezeile().constFirst()->parentWidget()),
-                 QAccessible::NameChanged);
+            QWidget *row = m_uhr->Eingabezeile().constFirst()->parentWidget();
+            tellScreenReader(QAccessible::queryAccessibleInterface(row), QAccessible::NameChanged);
         }
         return;
     }
