@@ -468,7 +468,7 @@ void TestUhrAccessibility::rowIsNamedByTheMessageAndTime()
     QCOMPARE(row->text(QAccessible::Name), QStringLiteral("Die Stundenzahl ist falsch, 20:15 Uhr"));
 
     press("PnMplus"); // the line keeps its complaint
-    QCOMPARE(row->text(QAccessible::Name), QStringLiteral("Die Stundenzahl ist falsch, 20:16 Uhr"));
+    QTRY_COMPARE(row->text(QAccessible::Name), QStringLiteral("Die Stundenzahl ist falsch, 20:16 Uhr"));
 
     component<QLineEdit>(*uhr, "EdH")->setText(QStringLiteral("7"));
     clickButton();
