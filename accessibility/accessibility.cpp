@@ -1,41 +1,43 @@
 #include "accessibility.h"
 
 #include "clockaccessibility.h"
-#include "clockfaceaccessible.h"
-#include "formclient.h"
-#include "inputrowaccessible.h"
-#include "lampaccessible.h"
+#include "clockaccessibles.h"
 #include "uhr.h"
-#include "uhraccessible.h"
+
+#include <QAccessible>
 
 namespace {
 
-TUhr *uhrOf(QObject *object)
-{
-    auto *widget = qobject_cast<QWidget *>(object);
-    return widget ? qobject_cast<TUhr *>(widget->window()) : nullptr;
-}
+QAccessible::UpdateHandler passOn = nullptr; // the handler installed before ours, if any
 
-QAccessibleInterface *uhrAccessibleFactory(const QString &className, QObject *object)
+// Qt hands an event to the screen reader's bridge only while no handler is installed.
+void toScreenReader(QAccessibleEvent *event)
 {
-    if (className == QLatin1StringView(TUhr::staticMetaObject.className()))
-        return new UhrAccessible(static_cast<TUhr *>(object));
-    TUhr *uhr = uhrOf(object);
-    if (!uhr)
-        return nullptr;
-    if (className == QLatin1StringView(fw::Shape::staticMetaObject.className()))
-        return new LampAccessible(static_cast<fw::Shape *>(object), uhr);
-    if (className == QLatin1StringView(fw::FormClient::staticMetaObject.className()))
-        return new InputRowAccessible(static_cast<QWidget *>(object), uhr);
-    return nullptr;
+    if (passOn) {
+        passOn(event);
+        return;
+    }
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(clockUpdateHandler);
 }
 
 } // namespace
 
+void clockUpdateHandler(QAccessibleEvent *event)
+{
+    const auto *widget = qobject_cast<QWidget *>(event->object());
+    ClockAccessibility *accessibility = widget ? ClockAccessibility::of(qobject_cast<TUhr *>(widget->window()))
+                                               : nullptr;
+    if (!accessibility || !accessibility->holdsBack(event, toScreenReader))
+        toScreenReader(event);
+}
+
 void installAccessibility()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(uhrAccessibleFactory);
+        QAccessible::installFactory(clockAccessibleFactory);
+        passOn = QAccessible::installUpdateHandler(clockUpdateHandler);
         return true;
     }();
     Q_UNUSED(installed);
@@ -47,4 +49,15 @@ ClockAccessibility *attachAccessibility(TUhr &uhr)
     if (ClockAccessibility *attached = ClockAccessibility::of(&uhr))
         return attached;
     return new ClockAccessibility(&uhr);
+}
+
+void tellScreenReader(QAccessibleInterface *object, QAccessible::Event change)
+{
+    if (!object || !(passOn || QAccessible::isActive()))
+        return;
+    QAccessibleEvent event(object, change);
+    if (QAccessible::isActive())
+        QAccessible::updateAccessibility(&event);
+    else
+        clockUpdateHandler(&event);
 }

@@ -1,36 +1,35 @@
 #include "clockaccessibility.h"
 
-#include "accessibletext.h"
-#include "announcementaccessible.h"
-#include "clockfaceaccessible.h"
-#include "facereading.h"
-#include "telling.h"
-#include "uhr.h"
+#include "accessibility.h"
+#include "clockaccessibles.h"
+#include "spokenwords.h"
 #include "visiblestate.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 
-namespace {
-
-// Nothing is built for assistive technology while none listens.
-void tell(QObject *object, QAccessible::Event change)
-{
-    if (screenReaderListens())
-        tellScreenReader(QAccessible::queryAccessibleInterface(object), change);
-}
-
-} // namespace
+#include <utility>
 
 ClockAccessibility::ClockAccessibility(TUhr *uhr)
     : QObject(uhr)
     , m_uhr(uhr)
     , m_face(QAccessible::registerAccessibleInterface(new ClockFaceAccessible(uhr)))
     , m_notifications{QAccessible::registerAccessibleInterface(new AnnouncementAccessible(uhr, QString()))}
-    , m_faceTime(timeSaidOfFace(*uhr))
+    , m_faceTime(timeSaid(uhr->Farben()))
+    , m_faceTold(m_faceTime)
 {
+    m_sayNext.setSingleShot(true);
+    m_sayNext.setInterval(0);
+    m_quietFor.setSingleShot(true);
+    m_quietFor.setInterval(quietBeforeSaying);
     m_tellLater.setSingleShot(true);
-    connect(&m_tellLater, &QTimer::timeout, this, &ClockAccessibility::tellNewTime);
+    m_releaseText.setSingleShot(true);
+    m_releaseText.setInterval(0);
+    connect(&m_sayNext, &QTimer::timeout, this, &ClockAccessibility::sayWhatWaits);
+    connect(&m_quietFor, &QTimer::timeout, this, &ClockAccessibility::sayWhatWaits);
+    connect(&m_tellLater, &QTimer::timeout, this, &ClockAccessibility::tellTime);
+    connect(&m_releaseText, &QTimer::timeout, this, &ClockAccessibility::releaseHeldText);
     connect(uhr, &TUhr::ZeitGezeigt, this, &ClockAccessibility::faceShown);
     connect(uhr, &TUhr::ErgebnisGezeigt, this, &ClockAccessibility::resultShown);
     connect(uhr, &TUhr::BefehlAusgefuehrt, this, &ClockAccessibility::commandDone);
@@ -39,7 +38,7 @@ ClockAccessibility::ClockAccessibility(TUhr *uhr)
         control->installEventFilter(this);
 }
 
-// The face and the notification belong to no widget of their own, so the
+// The face and the notifications belong to no widget of their own, so the
 // accessibility cache would keep them forever: they go with the window.
 ClockAccessibility::~ClockAccessibility()
 {
@@ -65,78 +64,152 @@ AnnouncementAccessible *ClockAccessibility::notification() const
 
 QString ClockAccessibility::timeTold() const
 {
-    return m_awaitingFirst ? QString() : m_faceTime;
+    return m_state == State::LiveChosen || m_state == State::SimulationChosen ? QString() : m_faceTime;
 }
 
-// A new time: the face's name and the window's description change with it, and the
-// live clock or the simulation just chosen says its first time once.
-void ClockAccessibility::faceShown(const LampColours &colours)
+QString ClockAccessibility::rowSaid() const
 {
-    const QString time = timeAccessibleDescription(timeShown(colours));
-    m_timeUntold = m_timeUntold || time != m_faceTime;
-    m_faceTime = time;
-    if (m_awaitingFirst) {
-        m_awaitingFirst = false;
-        m_timeUntold = true;
-        // Said once the redraw's event is handled, unless it was a click's, whose
-        // result is said instead (a mode whose timer was refused leaves the row usable).
-        m_firstTimeToSay = true;
-        QMetaObject::invokeMethod(this, &ClockAccessibility::sayFirstTime, Qt::QueuedConnection);
-    }
-    describeFocusStops();
-    if (!m_timeUntold || m_tellLater.isActive())
-        return;
-    if (const qint64 since = m_sinceTold.isValid() ? m_sinceTold.elapsed() : timeToldEvery; since < timeToldEvery)
-        m_tellLater.start(int(timeToldEvery - since));
-    else
-        tellNewTime();
+    const QLabel *line = m_uhr->Meldezeile();
+    return messageAndTime(line->isHidden() ? QString() : line->text(), m_faceTime);
 }
 
-void ClockAccessibility::sayFirstTime()
+bool ClockAccessibility::rowShows() const
 {
-    if (m_firstTimeToSay)
-        announce(m_faceTime);
-    m_firstTimeToSay = false;
-}
-
-// What the face shows is always worked out when asked; the events only tell a screen
-// reader that keeps what it was told to ask again.
-void ClockAccessibility::tellNewTime()
-{
-    m_timeUntold = false;
-    m_sinceTold.start();
-    tellScreenReader(face(), QAccessible::NameChanged);
-    tell(m_uhr, QAccessible::DescriptionChanged);
-}
-
-// The button or a stepper: the complaint this click raised, if any, then the time.
-void ClockAccessibility::resultShown(const QString &complaint)
-{
-    m_firstTimeToSay = false;
-    describeFocusStops();
-    announce(complaint.isEmpty() ? m_faceTime : complaint + QStringLiteral(", ") + m_faceTime);
+    return !m_uhr->Eingabezeile().constLast()->isHidden();
 }
 
 // The live clock and the simulation are heard once, with the first time they show:
 // chosen again while they run they show their own time already. A simulation chosen
 // in the input row is heard with the window, which takes the focus at its first tick.
-// After a command the menu is closed, but a screen reader still stands on its item
-// unless the focus moved: it is told where the focus is, once the window has placed
-// it. Landing in the row, the listener hears the prompt with the entry; a listener
-// already in the row, whose focus does not move, hears it on its own.
+// The examples chosen again with the focus in the row say their prompt, which a focus
+// that moves into the row hears from the row's name. After any command the menu is
+// closed, but a screen reader still stands on its item unless the focus moved: it is
+// told where the focus is, once the window has placed it.
 void ClockAccessibility::commandDone(TUhr::Befehl command)
 {
     const QWidget *focus = m_uhr->focusWidget();
     const bool focusInRow = focus && focus != m_uhr && focus->isVisible();
-    const bool running = command == TUhr::Befehl::Uhrzeitholen || (command == TUhr::Befehl::Simulation && !focusInRow);
-    m_awaitingFirst = running && (m_awaitingFirst || command != m_lastCommand);
-    m_lastCommand = command;
-    if (m_awaitingFirst)
-        tell(m_uhr, QAccessible::DescriptionChanged);
-    describeFocusStops();
-    if (command == TUhr::Befehl::Beispieleeingeben && focusInRow)
-        announce(messageAndTime());
+    const State before = m_state;
+    switch (command) {
+    case TUhr::Befehl::Uhrzeitholen:
+        if (m_state != State::LiveRuns)
+            m_state = State::LiveChosen;
+        break;
+    case TUhr::Befehl::Simulation:
+        if (focusInRow)
+            m_state = State::SimulationRuns;
+        else if (m_state != State::SimulationRuns)
+            m_state = State::SimulationChosen;
+        break;
+    case TUhr::Befehl::Beispieleeingeben:
+        m_state = State::Examples;
+        if (focusInRow)
+            say(rowSaid());
+        break;
+    case TUhr::Befehl::Programmbeenden:
+        break;
+    }
+    if (timeTold().isEmpty() && before != m_state)
+        tellScreenReader(QAccessible::queryAccessibleInterface(m_uhr), QAccessible::DescriptionChanged);
+    tellTimeSoon();
     QMetaObject::invokeMethod(this, &ClockAccessibility::presentFocus, Qt::QueuedConnection);
+}
+
+// A new time on the face. A running mode just chosen says its first one (unless it is
+// a click's, whose result is said instead: the click's handler asks for it before the
+// first is said). A running clock that said the time at every full hour would do it
+// here, as one condition in the running states: timeShown(colours).minutes == 0.
+void ClockAccessibility::faceShown(const LampColours &colours)
+{
+    m_faceTime = timeSaid(colours);
+    switch (m_state) {
+    case State::LiveChosen:
+        m_state = State::LiveRuns;
+        m_faceTold.clear(); // the window's description comes back
+        say(m_faceTime);
+        break;
+    case State::SimulationChosen:
+        m_state = State::SimulationRuns;
+        m_faceTold.clear();
+        say(m_faceTime);
+        break;
+    case State::Examples:
+    case State::LiveRuns:
+    case State::SimulationRuns:
+        break;
+    }
+    tellTimeSoon();
+}
+
+// The button or a stepper: the complaint this click raised, if any, then the time.
+void ClockAccessibility::resultShown(const QString &complaint)
+{
+    m_heldText.clear(); // the entry's new text is heard in the result
+    say(messageAndTime(complaint, m_faceTime));
+}
+
+// Said at once, once the handler that asked has ended, unless something was said less
+// than quietBeforeSaying ago: then it waits until no more is asked for that long, and
+// only the last text asked for is said.
+void ClockAccessibility::say(const QString &text)
+{
+    m_toSay = text;
+    if (!m_quietFor.isActive())
+        m_sayNext.start();
+    m_quietFor.start();
+}
+
+void ClockAccessibility::sayWhatWaits()
+{
+    if (m_toSay.isEmpty())
+        return;
+    announce(std::exchange(m_toSay, QString()));
+    tellTime();
+}
+
+// A new notification, the window's from now on: a screen reader is told that it shows,
+// and speaks it. One event: Orca reads the notification it is told of, and a window
+// that kept asking for its children at every step would keep it busy.
+void ClockAccessibility::announce(const QString &text)
+{
+    auto *notification = new AnnouncementAccessible(m_uhr, text);
+    m_notifications.append(QAccessible::registerAccessibleInterface(notification));
+    while (m_notifications.size() > notificationsKept)
+        QAccessible::deleteAccessibleInterface(m_notifications.takeFirst());
+    tellScreenReader(notification, QAccessible::ObjectShow);
+}
+
+void ClockAccessibility::tellTimeSoon()
+{
+    if (m_tellLater.isActive())
+        return;
+    if (const qint64 since = m_sinceTold.isValid() ? m_sinceTold.elapsed() : timeToldEvery; since < timeToldEvery)
+        m_tellLater.start(int(timeToldEvery - since));
+    else
+        tellTime();
+}
+
+// What the face shows is always worked out when asked; the events only tell a screen
+// reader that keeps what it was told to ask again. While the row shows, where-am-I
+// hears the time from the row's name; else from the window's description.
+void ClockAccessibility::tellTime()
+{
+    if (rowShows()) {
+        if (const QString said = rowSaid(); said != m_rowTold) {
+            m_rowTold = said;
+            m_sinceTold.start();
+            QWidget *row = m_uhr->Eingabezeile().constFirst()->parentWidget();
+            tellScreenReader(QAccessible::queryAccessibleInterface(row), QAccessible::NameChanged);
+        }
+        return;
+    }
+    m_rowTold.clear();
+    if (m_faceTime != m_faceTold && !timeTold().isEmpty()) {
+        m_faceTold = m_faceTime;
+        m_sinceTold.start();
+        tellScreenReader(face(), QAccessible::NameChanged);
+        tellScreenReader(QAccessible::queryAccessibleInterface(m_uhr), QAccessible::DescriptionChanged);
+    }
 }
 
 void ClockAccessibility::presentFocus()
@@ -144,38 +217,67 @@ void ClockAccessibility::presentFocus()
     if (!m_uhr->isVisible() || QApplication::activeWindow() != m_uhr)
         return;
     QWidget *focus = m_uhr->focusWidget();
-    tell(focus ? focus : m_uhr, QAccessible::Focus);
+    tellScreenReader(QAccessible::queryAccessibleInterface(focus ? focus : m_uhr), QAccessible::Focus);
 }
 
-// A new notification, the window's from now on: a screen reader is told that it
-// appeared, and speaks it as it shows.
-void ClockAccessibility::announce(const QString &text)
+namespace {
+
+// The same event again, made from what Qt's carried: that one is gone by then.
+template<typename TextEvent, typename... Carried>
+std::function<void()> remade(const QPointer<QObject> &entry, const std::function<void(QAccessibleEvent *)> &forward,
+                             Carried... carried)
 {
-    auto *notification = new AnnouncementAccessible(m_uhr, text);
-    m_notifications.append(QAccessible::registerAccessibleInterface(notification));
-    while (m_notifications.size() > notificationsKept)
-        QAccessible::deleteAccessibleInterface(m_notifications.takeFirst());
-    tellScreenReader(notification, QAccessible::ObjectCreated);
-    tellScreenReader(notification, QAccessible::ObjectShow);
+    return [=] {
+        if (!entry)
+            return;
+        TextEvent again(entry, carried...);
+        forward(&again);
+    };
 }
 
-// The message line's text while it shows one, then the time shown.
-QString ClockAccessibility::messageAndTime() const
-{
-    const QLabel *line = m_uhr->Meldezeile();
-    const bool message = !line->isHidden() && !line->text().isEmpty();
-    return message ? line->text() + QStringLiteral(", ") + m_faceTime : m_faceTime;
-}
+} // namespace
 
-// Where the keyboard lands in the input row, where-am-I tells what the message line
-// says and the time shown.
-void ClockAccessibility::describeFocusStops()
+bool ClockAccessibility::holdsBack(QAccessibleEvent *event, const std::function<void(QAccessibleEvent *)> &forward)
 {
-    const QString description = messageAndTime();
-    for (QWidget *control : m_uhr->Eingabezeile()) {
-        if (control->focusPolicy() & Qt::TabFocus && !control->isHidden() && control->accessibleDescription() != description)
-            control->setAccessibleDescription(description);
+    QObject *object = event->object();
+    if (!object || !m_uhr->Eingabezeile().contains(object))
+        return false;
+    const QPointer<QObject> entry(object);
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        const auto *inserted = static_cast<QAccessibleTextInsertEvent *>(event);
+        m_heldText << remade<QAccessibleTextInsertEvent>(entry, forward, inserted->changePosition(),
+                                                         inserted->textInserted());
+        break;
     }
+    case QAccessible::TextRemoved: {
+        const auto *removed = static_cast<QAccessibleTextRemoveEvent *>(event);
+        m_heldText << remade<QAccessibleTextRemoveEvent>(entry, forward, removed->changePosition(),
+                                                         removed->textRemoved());
+        break;
+    }
+    case QAccessible::TextUpdated: {
+        const auto *updated = static_cast<QAccessibleTextUpdateEvent *>(event);
+        m_heldText << remade<QAccessibleTextUpdateEvent>(entry, forward, updated->changePosition(),
+                                                         updated->textRemoved(), updated->textInserted());
+        break;
+    }
+    case QAccessible::TextCaretMoved:
+        m_heldText << remade<QAccessibleTextCursorEvent>(
+            entry, forward, static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition());
+        break;
+    default:
+        return false;
+    }
+    m_releaseText.start();
+    return true;
+}
+
+void ClockAccessibility::releaseHeldText()
+{
+    const auto held = std::exchange(m_heldText, {});
+    for (const auto &replay : held)
+        replay();
 }
 
 bool ClockAccessibility::eventFilter(QObject *watched, QEvent *event)

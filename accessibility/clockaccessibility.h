@@ -5,30 +5,54 @@
 #include <QObject>
 #include <QTimer>
 
-#include <optional>
+#include <functional>
 
 #include "uhr.h"
 
 class AnnouncementAccessible;
 class ClockFaceAccessible;
 
-// What assistive technology learns of one clock window, kept in step with it by
-// listening: the face and the notification (objects with no widget of their own),
-// the time a listener is told, and the events that tell a screen reader of changes.
-// The window sends it nothing but its signals. Everything a screen reader asks for is
-// worked out from the window's state when it asks; events go out only while one listens:
-// two for a new time, and while the simulation runs at most one pair in timeToldEvery.
+// What a screen reader is told of one clock window, and when: the one place that keeps
+// what the listener has heard. It listens to the window's signals alone and keeps the
+// objects that have no widget (the face, the notifications). Everything a screen reader
+// asks for is worked out when it asks; events only tell it that something changed.
+//
+// The state below changes only on the window's signals (see each handler). Spoken are:
+// the result of a click or a step (its complaint, if any, and the time); the first time
+// of the live clock or the simulation just chosen; the prompt of the examples chosen
+// again while the focus is in the row (a focus that enters the row hears it from the row
+// itself). Steps that follow each other faster than a listener can hear are heard as
+// the value where the user stopped.
 class ClockAccessibility : public QObject
 {
     Q_OBJECT
 
 public:
+    // What the face shows, as far as a listener is concerned. Transitions:
+    //   BefehlAusgefuehrt(Uhrzeitholen):      LiveRuns stays, any other -> LiveChosen
+    //   BefehlAusgefuehrt(Simulation):        focus in the row -> SimulationRuns (the window
+    //                                         tells the time as it takes the focus);
+    //                                         SimulationRuns stays; any other -> SimulationChosen
+    //   BefehlAusgefuehrt(Beispieleeingeben): -> Examples
+    //   ZeitGezeigt:                          LiveChosen -> LiveRuns, SimulationChosen ->
+    //                                         SimulationRuns, saying the first time shown
+    //   ErgebnisGezeigt:                      no change (its redraw came first)
+    enum class State {
+        Examples,         // at start and in the examples: the face shows what the user asked for
+        LiveChosen,       // the live clock chosen, the face still shows an older time: no time is told
+        SimulationChosen, // likewise, the simulation
+        LiveRuns,         // the live clock shows its own times: told (seldom), not spoken
+        SimulationRuns,   // likewise, the simulation
+    };
+    Q_ENUM(State)
+
     explicit ClockAccessibility(TUhr *uhr);
     ~ClockAccessibility() override;
 
     // The one attached to that window, or none.
     static ClockAccessibility *of(const TUhr *uhr);
 
+    State state() const { return m_state; }
     ClockFaceAccessible *face() const;
     AnnouncementAccessible *notification() const; // the latest
 
@@ -36,14 +60,24 @@ public:
     // that gets to their events late still finds them, with their own text.
     static constexpr qsizetype notificationsKept = 16;
 
-    // The time the face shows, as told ("13:17 Uhr"); empty from choosing the live clock
-    // or the simulation until it first shows its own time, since the face still shows
-    // an older one.
+    // The time the face shows, as told ("13:17 Uhr"); empty while a running mode is
+    // chosen and has not yet shown its own time.
     QString timeTold() const;
+    // The input row's name: the message line's text and the time.
+    QString rowSaid() const;
 
-    // Each pair of events costs the program a few milliseconds answering the screen
-    // reader's questions; five new times a second would keep it busy.
+    // While the simulation runs, each pair of events costs the program a few
+    // milliseconds answering the screen reader's questions: five a second would keep
+    // it busy.
     static constexpr int timeToldEvery = 2000; // milliseconds
+    // Steps closer together than this are one utterance: the last. A held key repeats
+    // every 40 ms; a listener needs about a second to hear one time.
+    static constexpr int quietBeforeSaying = 250; // milliseconds
+
+    // For the update handler: an entry's own text events are held for one turn of the
+    // event loop and dropped if the step that wrote the text is said instead (Orca would
+    // speak a lone digit of the new value first). Returns whether it holds the event.
+    bool holdsBack(QAccessibleEvent *event, const std::function<void(QAccessibleEvent *)> &forward);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -51,22 +85,33 @@ protected:
 private:
     void commandDone(TUhr::Befehl command);
     void faceShown(const LampColours &colours);
-    void tellNewTime();
-    void sayFirstTime();
     void resultShown(const QString &complaint);
-    QString messageAndTime() const;
-    void describeFocusStops();
+    bool rowShows() const;
+    void say(const QString &text);
+    void sayWhatWaits();
     void announce(const QString &text);
+    void tellTimeSoon();
+    void tellTime();
     void presentFocus();
+    void releaseHeldText();
 
     TUhr *m_uhr;
     QAccessible::Id m_face;
     QList<QAccessible::Id> m_notifications; // oldest first
-    QString m_faceTime;           // what the face showed at the last redraw
-    bool m_timeUntold = false;    // the face's time changed since the screen reader was told
+    State m_state = State::Examples;
+    QString m_faceTime; // what the face showed at the last redraw
+
+    // What is to be said, the next time the listener can hear it.
+    QString m_toSay;
+    QTimer m_sayNext;  // at once, after the handler that asked has ended
+    QTimer m_quietFor; // runs from each utterance asked for; what waits is said when it ends
+
+    // What a screen reader that keeps the names it was told holds.
+    QString m_faceTold;
+    QString m_rowTold;
     QElapsedTimer m_sinceTold;
     QTimer m_tellLater;
-    bool m_awaitingFirst = false; // a running mode is chosen and has not yet shown its time
-    bool m_firstTimeToSay = false;
-    std::optional<TUhr::Befehl> m_lastCommand;
+
+    QList<std::function<void()>> m_heldText;
+    QTimer m_releaseText;
 };

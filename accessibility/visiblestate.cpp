@@ -6,6 +6,9 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QtGlobal>
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
 
 namespace {
 
@@ -41,3 +44,11 @@ void tellVisibleChanged(QObject *object, bool visible)
            << QVariant::fromValue(objectReference(connection, objectPathPrefix + QStringLiteral("root")));
     connection.send(signal);
 }
+
+#else
+
+void tellVisibleChanged(QObject *, bool)
+{
+}
+
+#endif

@@ -47,10 +47,11 @@ try:
     frame = wait_for("the window", lambda: find(application, "frame", "Kestaler Uhr"))
     expect("the window's description", frame.description, "0:00 Uhr")
 
-    # No filler between the window and the face; the input row in one filler.
+    # No filler between the window and the face; the input row in one tool bar, named by
+    # the message line and the time.
     top = children(frame)
     expect("the window's children", [(c.getRoleName(), c.name) for c in top],
-           [("menu bar", ""), ("panel", "0:00 Uhr"), ("filler", ""), ("notification", "")])
+           [("menu bar", ""), ("panel", "0:00 Uhr"), ("tool bar", "0:00 Uhr"), ("notification", "")])
     menu_bar, face, row, _ = top
     expect("the menu", [(c.name, actions(c)) for c in children(menu_bar)],
            [(name, ["Press"]) for name in ("aktuelle Zeit", "Beispiele eingeben", "Simulation", "Programm beenden")])
@@ -91,7 +92,8 @@ try:
     expect("the steppers' actions in the example mode",
            [actions(steppers[name]) for name in ("Stunde eins mehr", "Stunde eins weniger",
                                                  "Minute eins mehr", "Minute eins weniger")], [["Press"]] * 4)
-    expect("the hour entry's description", hours.description, "Bitte die Stunden und Minuten angeben, 0:00 Uhr")
+    wait_for("the row to be named by the prompt", lambda: row.name == "Bitte die Stunden und Minuten angeben, 0:00 Uhr")
+    expect("the hour entry's description", hours.description, "")
     press(steppers["Stunde eins mehr"])
     face_reads("1:00 Uhr")
     spoken("1:00 Uhr")  # a step says its time, not the prompt still on the line
@@ -119,7 +121,7 @@ try:
     press(steppers["Zeit anzeigen"])
     face_reads("20:15 Uhr")
     spoken("Die Stundenzahl ist falsch, 20:15 Uhr")
-    expect("the minute entry's description", minutes.description, "Die Stundenzahl ist falsch, 20:15 Uhr")
+    wait_for("the row to be named by the complaint", lambda: row.name == "Die Stundenzahl ist falsch, 20:15 Uhr")
 
     # A text that is no number: the error box. Behind it no Press reaches the window:
     # no step, no second box, no command; then its OK closes it.

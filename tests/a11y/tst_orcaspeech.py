@@ -5,9 +5,10 @@ process namespace of its own (see beside-own-orca.sh), so a screen reader the us
 already runs is neither seen by this Orca nor touched by the test.
 
 The journey: start; Alt+B; 13, Tab, 17, Tab, Enter; back to the hour entry, Up three
-times; where-am-I; hour 30, then a step; "abc" and the error box, where-am-I in
-it and a Press behind it; Alt+S and where-am-I; Alt+A and where-am-I; Alt+B and flat
-review of the row shown again; F10, Right, Right, Enter on the menu bar; Alt+P."""
+times; where-am-I; Up held for 3 s; 2,000 presses of a stepper; hour 30, then a step;
+"abc" and the error box, where-am-I in it and a Press behind it; Alt+S and where-am-I;
+Alt+A and where-am-I; Alt+B and flat review of the row shown again; F10, Right, Right,
+Enter on the menu bar; Alt+P."""
 
 import re
 import subprocess
@@ -29,6 +30,11 @@ def keys(*names):
 
 def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "150", text], check=True)
+
+
+def lone_digits(utterance):
+    """What Orca says of an entry's new text, before the notification."""
+    return re.fullmatch(r"\d+\.? ?", utterance) is not None
 
 
 def live_times():
@@ -59,18 +65,64 @@ try:
     orca.wait_heard("the window at start", mark, "Kestaler Uhr frame.", "0:00 Uhr.")
     application = find_application("pKestaluhr", clock)
 
-    # The example mode: the focus lands in the hour entry, and the prompt is heard with it.
+    # The example mode: the focus lands in the hour entry, and the prompt is heard as the
+    # focus enters the row; Tab within the row does not repeat it.
     step("Alt+B lands in the hour entry", lambda: alt("b"),
-         "Stunde text.", "Bitte die Stunden und Minuten angeben, 0:00 Uhr.")
-    step("typing 13, Tab", lambda: (type_text("13"), keys("Tab")), "1 ", "3 ", "Minute text.")
-    step("typing 17, Tab", lambda: (type_text("17"), keys("Tab")), "1 ", "7 ", "Zeit anzeigen push button.")
+         "Bitte die Stunden und Minuten angeben, 0:00 Uhr tool bar", "Stunde text.")
+    step("typing 13, Tab", lambda: (type_text("13"), keys("Tab")), "1 ", "3 ", "Minute text.", never=["Bitte"])
+    step("typing 17, Tab", lambda: (type_text("17"), keys("Tab")), "1 ", "7 ", "Zeit anzeigen push button.",
+         never=["Bitte"])
     step("Enter on the button says the time shown", lambda: keys("Return"), "notification 13:17 Uhr.")
 
-    # Back to the hour entry; Up steps as "+" does, and each step says its time alone.
+    # Back to the hour entry; Up steps as "+" does. Three steps 150 ms apart come faster
+    # than a listener hears them: the first is said at once, the last where they stop,
+    # and no lone digit of the entry before it.
     step("back to the hour entry", lambda: keys("shift+Tab", "shift+Tab"), "Stunde text.")
-    step("Up three times", lambda: keys("Up", "Up", "Up"),
-         "notification 14:17 Uhr.", "notification 15:17 Uhr.", "notification 16:17 Uhr.")
-    step("where-am-I in the hour entry", lambda: keys("KP_Enter"), "Stunde text.", "16.", "16:17 Uhr.")
+    said = step("Up three times", lambda: keys("Up", "Up", "Up"),
+                "notification 14:17 Uhr.", "notification 16:17 Uhr.")
+    checks.check("Up three times said a lone digit: %s" % said, not any(lone_digits(s) for s in said))
+    # Where-am-I names the row by its message (none after a good click) and the time.
+    step("where-am-I in the hour entry", lambda: keys("KP_Enter"), "16:17 Uhr tool bar Stunde text.", "16.")
+
+    # Up held for 3 s at the keyboard's repeat rate: heard where the user let go, at once,
+    # with nothing stale after it, and Orca drops nothing for a deluge of events.
+    hours = find(application, "text", "Stunde")
+    mark = orca.mark()
+    subprocess.run(["xdotool", "keydown", "Up"], check=True)
+    time.sleep(3.0)
+    subprocess.run(["xdotool", "keyup", "Up"], check=True)
+    released = time.monotonic()
+    stopped = wait_for("the entry to stop", lambda: (lambda a, b: a if a == b else None)(
+        hours.queryText().getText(0, -1), (time.sleep(0.1), hours.queryText().getText(0, -1))[1]))
+    where = "notification %s:17 Uhr." % stopped
+    wait_for("Orca to say %r after Up is let go" % where, lambda: orca.spoken(mark) and orca.spoken(mark)[-1] == where)
+    heard_after = time.monotonic() - released
+    checks.check("the stopped value %r heard %.2f s after Up was let go" % (where, heard_after), heard_after <= 0.5)
+    time.sleep(1.5)
+    said = orca.spoken(mark)
+    checks.check("after Up was let go Orca said more: %s" % said, said[-1] == where)
+    checks.check("Up held said a lone digit: %s" % said, not any(lone_digits(s) for s in said))
+    checks.expect("Orca's deluge warnings while Up was held", orca.log()[mark:].count("deluge"), 0)
+    print("Up held for 3 s stopped at %s; Orca said %d utterances, the last %.2f s after Up was let go"
+          % (stopped, len(said), heard_after))
+
+    # 2,000 presses of a stepper as fast as assistive technology sends them: Orca is not
+    # buried, and speaks the value where they stopped within 5 s of the last.
+    plus = find(application, "push button", "Stunde eins mehr")
+    mark = orca.mark()
+    started = time.monotonic()
+    for _ in range(2000):
+        press(plus)
+    pressed = time.monotonic()
+    stopped = wait_for("the entry to stop", lambda: (lambda a, b: a if a == b else None)(
+        hours.queryText().getText(0, -1), (time.sleep(0.3), hours.queryText().getText(0, -1))[1]))
+    where = "notification %s:17 Uhr." % stopped
+    wait_for("Orca to say %r after 2,000 presses" % where,
+             lambda: orca.spoken(mark) and orca.spoken(mark)[-1] == where, 30)
+    silent = time.monotonic() - pressed
+    checks.check("Orca spoke again %.1f s after 2,000 presses, more than 5 s" % silent, silent <= 5.0)
+    print("2,000 presses took %.1f s; Orca said %r %.1f s after the last"
+          % (pressed - started, where, silent))
 
     # A complaint is heard when the button raised it, and not after a step.
     step("hour 30 and the button", lambda: (keys("ctrl+a"), type_text("30"), keys("Tab", "Tab", "Return")),
@@ -86,6 +138,7 @@ try:
     mark = orca.mark()
     press(find(application, "push button", "Stunde eins mehr"))
     press(find(application, "push button", "Zeit anzeigen"))
+    press(find(application, "menu item", "Beispiele eingeben"))  # a command the box blocks says nothing
     time.sleep(1.0)  # the button's Press clicks after 100 ms; nothing may follow it
     checks.expect("what a Press behind the error box made Orca say", orca.spoken(mark), [])
     hours = find(application, "text", "Stunde")

@@ -2,13 +2,13 @@
 
 #include "accessibility.h"
 #include "clockaccessibility.h"
-#include "clockfaceaccessible.h"
+#include "clockaccessibles.h"
 #include "clockstate.h"
-#include "telling.h"
 #include "timer.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -26,12 +26,18 @@ struct Told {
     QAccessible::Event type;
     QAccessibleInterface *object;
     QString name; // the object's name when the event went out
+    qint64 at;    // when, in milliseconds of the test's run
 };
 QList<Told> told;
+QElapsedTimer sinceStart;
 
-void record(QAccessibleInterface *object, QAccessible::Event type)
+// Installed as Qt's update handler before the accessibility part, which passes on to it
+// every event it would give a screen reader: Qt's own and its own.
+void record(QAccessibleEvent *event)
 {
-    told.append({type, object, object->text(QAccessible::Name)});
+    QAccessibleInterface *object = event->accessibleInterface();
+    if (object)
+        told.append({event->type(), object, object->text(QAccessible::Name), sinceStart.elapsed()});
 }
 
 QStringList childNames(QAccessibleInterface *parent)
@@ -80,7 +86,12 @@ private slots:
     void resultIsSpoken();
     void sameResultIsSpokenAgain();
     void notificationsKeepTheirText();
-    void focusStopsTellTheMessageAndTime();
+    void rowIsNamedByTheMessageAndTime();
+    void eventsOfOneStep_data();
+    void eventsOfOneStep();
+    void burstIsHeardWhereItStopped_data();
+    void burstIsHeardWhereItStopped();
+    void aStepSaysNoDigitBeforeItsTime();
     void examplesAgainInTheRowSpeakTheirPrompt();
     void newTimeIsToldOnce();
     void simulationTellsLittle();
@@ -102,6 +113,7 @@ private:
     }
     QString notification() const { return window()->child(3)->text(QAccessible::Name); }
     QStringList spoken() const; // what the notification said, once for each time it showed
+    static void waitLongerThanQuiet(); // so that whatever still waits is said
     void press(const char *name);
     void clickButton();
 
@@ -110,8 +122,10 @@ private:
 
 void TestUhrAccessibility::initTestCase()
 {
+    sinceStart.start();
+    QAccessible::installUpdateHandler(record);
     installAccessibility();
-    listenInPlaceOfScreenReader(record);
+
 }
 
 void TestUhrAccessibility::init()
@@ -134,6 +148,12 @@ QStringList TestUhrAccessibility::spoken() const
             said << event.name;
     }
     return said;
+}
+
+// Nothing may come after this: what was to be said has been said.
+void TestUhrAccessibility::waitLongerThanQuiet()
+{
+    QTest::qWait(ClockAccessibility::quietBeforeSaying + 100);
 }
 
 // Press, as assistive technology does it: the action is carried out from the event
@@ -209,7 +229,7 @@ void TestUhrAccessibility::namesFollowTheLamps()
 void TestUhrAccessibility::windowChildren()
 {
     QCOMPARE(window()->role(), QAccessible::Window);
-    const QList<QAccessible::Role> roles = {QAccessible::MenuBar, QAccessible::Grouping, QAccessible::Client,
+    const QList<QAccessible::Role> roles = {QAccessible::MenuBar, QAccessible::Grouping, QAccessible::ToolBar,
                                             QAccessible::Notification};
     QCOMPARE(window()->childCount(), roles.size());
     for (int i = 0; i < roles.size(); ++i) {
@@ -341,7 +361,9 @@ void TestUhrAccessibility::resultIsSpoken_data()
 {
     QTest::addColumn<QString>("hours");
     QTest::addColumn<QString>("minutes");
-    QTest::addColumn<QStringList>("inputs"); // "button", a stepper's name, or a key in the hour entry
+    // "button", a stepper's name, a key in the hour entry, or "pause" for as long as a
+    // listener takes to hear a result
+    QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QStringList>("said");
 
     QTest::newRow("button, hours wrong") << "30" << "15" << QStringList{"button"}
@@ -350,11 +372,12 @@ void TestUhrAccessibility::resultIsSpoken_data()
     QTest::newRow("button, entry empty") << "" << "30" << QStringList{"button"}
                                          << QStringList{"Bitte Stunde bzw. Minute eingeben, 0:30 Uhr"};
     // A step raises no complaint, so it says none, though the line still shows one.
-    QTest::newRow("step after a complaint") << "30" << "15" << QStringList{"button", "PnMplus"}
+    QTest::newRow("step after a complaint") << "30" << "15" << QStringList{"button", "pause", "PnMplus"}
                                             << QStringList{"Die Stundenzahl ist falsch, 20:15 Uhr", "20:16 Uhr"};
     QTest::newRow("step after the prompt") << "" << "" << QStringList{"PnHplus"} << QStringList{"1:00 Uhr"};
-    QTest::newRow("Up and Down in the hour entry") << "" << "" << QStringList{"Up", "Up", "Down"}
-                                                   << QStringList{"1:00 Uhr", "2:00 Uhr", "1:00 Uhr"};
+    // Keys handled in one go are a burst: heard where it stopped.
+    QTest::newRow("Up, Up, Down at once in the hour entry") << "" << "" << QStringList{"Up", "Up", "Down"}
+                                                            << QStringList{"1:00 Uhr"};
 }
 
 // After the button or a step the notification says the complaint that this very
@@ -373,13 +396,18 @@ void TestUhrAccessibility::resultIsSpoken()
     for (const QString &input : inputs) {
         if (input == u"button")
             clickButton();
+        else if (input == u"pause")
+            waitLongerThanQuiet();
         else if (input.startsWith(u"Pn"))
             press(qPrintable(input));
         else
             QTest::keyClick(component<QLineEdit>(*uhr, "EdH"), input == u"Up" ? Qt::Key_Up : Qt::Key_Down);
     }
 
-    QTEST(spoken(), "said");
+    QFETCH(QStringList, said);
+    QTRY_COMPARE(spoken(), said);
+    waitLongerThanQuiet();
+    QCOMPARE(spoken(), said);
 }
 
 // Pressed twice with the same wrong hour, the button is heard twice: each result is a
@@ -391,8 +419,11 @@ void TestUhrAccessibility::sameResultIsSpokenAgain()
     component<QLineEdit>(*uhr, "EdM")->setText(QStringLiteral("15"));
     told.clear();
     clickButton();
+    QTRY_COMPARE(spoken().size(), 1);
     QAccessibleInterface *first = window()->child(3);
+    waitLongerThanQuiet();
     clickButton();
+    QTRY_COMPARE(spoken().size(), 2);
     QAccessibleInterface *second = window()->child(3);
 
     QList<std::pair<QAccessible::Event, QAccessibleInterface *>> notified;
@@ -402,8 +433,7 @@ void TestUhrAccessibility::sameResultIsSpokenAgain()
     }
     QVERIFY(first != second);
     QCOMPARE(notified, (QList<std::pair<QAccessible::Event, QAccessibleInterface *>>{
-                           {QAccessible::ObjectCreated, first}, {QAccessible::ObjectShow, first},
-                           {QAccessible::ObjectCreated, second}, {QAccessible::ObjectShow, second}}));
+                           {QAccessible::ObjectShow, first}, {QAccessible::ObjectShow, second}}));
     QCOMPARE(spoken(), QStringList(2, QStringLiteral("Die Stundenzahl ist falsch, 20:15 Uhr")));
 }
 
@@ -413,8 +443,11 @@ void TestUhrAccessibility::notificationsKeepTheirText()
 {
     chooseCommand(*uhr, QStringLiteral("Beispieleeingeben1"));
     told.clear();
-    for (int i = 0; i < ClockAccessibility::notificationsKept; ++i)
+    for (int i = 0; i < ClockAccessibility::notificationsKept; ++i) {
         QTest::keyClick(component<QLineEdit>(*uhr, "EdH"), Qt::Key_Up);
+        QTRY_COMPARE(spoken().size(), i + 1); // each step heard on its own
+        waitLongerThanQuiet();
+    }
 
     QStringList readLate;
     for (const Told &event : std::as_const(told)) {
@@ -429,46 +462,173 @@ void TestUhrAccessibility::notificationsKeepTheirText()
     QCOMPARE(window()->child(3)->parent(), window());
 }
 
-// Where the keyboard lands in the row, where-am-I tells the message line and the time.
-void TestUhrAccessibility::focusStopsTellTheMessageAndTime()
+// The row is named by the message line and the time: a screen reader says it when the
+// focus enters the row and in where-am-I, not at each Tab stop, whose controls have no
+// description of their own.
+void TestUhrAccessibility::rowIsNamedByTheMessageAndTime()
 {
-    const auto descriptions = [&] {
-        QStringList all;
-        for (const char *name : {"EdH", "EdM", "BtAufforderung"})
-            all << component<QWidget>(*uhr, name)->accessibleDescription();
-        return all;
-    };
+    QAccessibleInterface *row = window()->child(2);
+    QCOMPARE(row->role(), QAccessible::ToolBar);
     chooseCommand(*uhr, QStringLiteral("Beispieleeingeben1"));
-    QCOMPARE(descriptions(), QStringList(3, QStringLiteral("Bitte die Stunden und Minuten angeben, 0:00 Uhr")));
+    QCOMPARE(row->text(QAccessible::Name), QStringLiteral("Bitte die Stunden und Minuten angeben, 0:00 Uhr"));
 
     component<QLineEdit>(*uhr, "EdH")->setText(QStringLiteral("30"));
     component<QLineEdit>(*uhr, "EdM")->setText(QStringLiteral("15"));
     clickButton();
-    QCOMPARE(descriptions(), QStringList(3, QStringLiteral("Die Stundenzahl ist falsch, 20:15 Uhr")));
+    QCOMPARE(row->text(QAccessible::Name), QStringLiteral("Die Stundenzahl ist falsch, 20:15 Uhr"));
 
     press("PnMplus"); // the line keeps its complaint
-    QCOMPARE(descriptions(), QStringList(3, QStringLiteral("Die Stundenzahl ist falsch, 20:16 Uhr")));
+    QTRY_COMPARE(row->text(QAccessible::Name), QStringLiteral("Die Stundenzahl ist falsch, 20:16 Uhr"));
 
     component<QLineEdit>(*uhr, "EdH")->setText(QStringLiteral("7"));
     clickButton();
-    QCOMPARE(descriptions(), QStringList(3, QStringLiteral("7:16 Uhr")));
+    QCOMPARE(row->text(QAccessible::Name), QStringLiteral("7:16 Uhr"));
+    QTRY_VERIFY(std::any_of(told.begin(), told.end(), [&](const Told &e) {
+        return e.type == QAccessible::NameChanged && e.object == row && e.name == u"7:16 Uhr";
+    }));
+    for (const char *name : {"EdH", "EdM", "BtAufforderung"})
+        QCOMPARE(accessibleOf(name)->text(QAccessible::Description), QString());
 }
 
-// Landing in the row, a listener hears the prompt with the entry's description; one
+void TestUhrAccessibility::eventsOfOneStep_data()
+{
+    QTest::addColumn<QString>("input"); // a stepper's name, or a key in the hour entry
+    QTest::newRow("+ pressed") << "PnHplus";
+    QTest::newRow("- pressed") << "PnMminus";
+    QTest::newRow("Up") << "Up";
+    QTest::newRow("Down") << "Down";
+}
+
+// A step is told with at most two events: the notification that says it and the row's
+// new name, for where-am-I. Nothing else: no description, no child added.
+void TestUhrAccessibility::eventsOfOneStep()
+{
+    QFETCH(QString, input);
+    chooseCommand(*uhr, QStringLiteral("Beispieleeingeben1"));
+    component<QLineEdit>(*uhr, "EdH")->setFocus();
+    waitLongerThanQuiet();
+    told.clear();
+    if (input.startsWith(u"Pn"))
+        press(qPrintable(input));
+    else
+        QTest::keyClick(component<QLineEdit>(*uhr, "EdH"), input == u"Up" ? Qt::Key_Up : Qt::Key_Down);
+    QTRY_COMPARE(spoken().size(), 1);
+    waitLongerThanQuiet();
+    QStringList events;
+    for (const Told &event : std::as_const(told))
+        events << QStringLiteral("%1 %2").arg(qt_getEnumName(event.type)).arg(event.name);
+    QVERIFY2(told.size() <= 2, qPrintable(events.join(QStringLiteral("; "))));
+}
+
+void TestUhrAccessibility::burstIsHeardWhereItStopped_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("every"); // milliseconds between steps
+    QTest::newRow("held key, 25 a second") << 50 << 40;
+    QTest::newRow("presses as fast as they come") << 50 << 0;
+    // Just slower than a listener can be left waiting: each step is heard.
+    QTest::newRow("three steps, slower than the quiet") << 3 << ClockAccessibility::quietBeforeSaying + 100;
+}
+
+// Steps that come faster than a listener hears are heard as the value where the user
+// stopped, within 0.5 s of the last step, and nothing after it; the first one at once.
+void TestUhrAccessibility::burstIsHeardWhereItStopped()
+{
+    QFETCH(int, steps);
+    QFETCH(int, every);
+    chooseCommand(*uhr, QStringLiteral("Beispieleeingeben1"));
+    component<QLineEdit>(*uhr, "EdH")->setFocus();
+    waitLongerThanQuiet();
+    told.clear();
+    qint64 lastStep = 0;
+    for (int i = 0; i < steps; ++i) {
+        QTest::keyClick(component<QLineEdit>(*uhr, "EdH"), Qt::Key_Up);
+        lastStep = sinceStart.elapsed();
+        QTest::qWait(every);
+    }
+    const QString last = QStringLiteral("%1:00 Uhr").arg(steps % 24);
+    QTRY_VERIFY(!spoken().isEmpty() && spoken().constLast() == last);
+    waitLongerThanQuiet();
+    QTest::qWait(500);
+    QStringList said = spoken();
+    QCOMPARE(said.constLast(), last);
+    QCOMPARE(said.count(last), 1);
+    QCOMPARE(said.constFirst(), QStringLiteral("1:00 Uhr"));
+    if (every < ClockAccessibility::quietBeforeSaying)
+        QCOMPARE(said.size(), 2);
+    else
+        QCOMPARE(said.size(), steps);
+    const auto lastSaid = std::find_if(told.crbegin(), told.crend(), [](const Told &e) {
+        return e.type == QAccessible::ObjectShow && e.object->role() == QAccessible::Notification;
+    });
+    QVERIFY2(lastSaid->at - lastStep <= 500, qPrintable(QStringLiteral("said %1 ms after the last step")
+                                                             .arg(lastSaid->at - lastStep)));
+    qInfo("%d steps, %lld events, the last heard %lld ms after the last step", steps, qlonglong(told.size()),
+          qlonglong(lastSaid->at - lastStep));
+    QVERIFY(told.size() <= 2 * steps);
+}
+
+// The entry's own text events of a step never reach a screen reader, which would speak a
+// lone digit of the new value before the time; what the user types does, after its key.
+// Offscreen Qt sends no events of its own: the entry's are sent here as Qt sends them
+// with a screen reader listening, from within the change of its text.
+void TestUhrAccessibility::aStepSaysNoDigitBeforeItsTime()
+{
+    chooseCommand(*uhr, QStringLiteral("Beispieleeingeben1"));
+    auto *hours = component<QLineEdit>(*uhr, "EdH");
+    hours->setFocus();
+    hours->setText(QStringLiteral("9"));
+    Stunde = 9;
+    QString before = hours->text();
+    connect(hours, &QLineEdit::textChanged, this, [&](const QString &text) {
+        QAccessibleTextUpdateEvent update(hours, 0, std::exchange(before, text), text);
+        clockUpdateHandler(&update);
+        QAccessibleTextCursorEvent cursor(hours, int(text.size()));
+        clockUpdateHandler(&cursor);
+    });
+    waitLongerThanQuiet();
+    told.clear();
+    QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(hours);
+    const auto textEvents = [&] {
+        return std::count_if(told.begin(), told.end(), [&](const Told &e) { return e.object == entry; });
+    };
+
+    QTest::keyClick(hours, Qt::Key_Up);
+    QTRY_COMPARE(spoken(), QStringList({"10:00 Uhr"}));
+    waitLongerThanQuiet();
+    QCOMPARE(textEvents(), 0);
+    QCOMPARE(hours->text(), QStringLiteral("10"));
+
+    QTest::keyClick(hours, Qt::Key_Backspace);
+    QCOMPARE(textEvents(), 0); // not before the key is handled
+    QTRY_COMPARE(textEvents(), 2);
+    QList<QAccessible::Event> types;
+    for (const Told &event : std::as_const(told)) {
+        if (event.object == entry)
+            types << event.type;
+    }
+    QCOMPARE(types, QList<QAccessible::Event>({QAccessible::TextUpdated, QAccessible::TextCaretMoved}));
+}
+
+// Landing in the row, a listener hears the prompt with the row's name; one
 // whose focus is in the row already hears it from the notification.
 void TestUhrAccessibility::examplesAgainInTheRowSpeakTheirPrompt()
 {
     QTest::keyClick(uhr.get(), Qt::Key_B, Qt::AltModifier);
     QTRY_COMPARE(QApplication::focusWidget(), component<QWidget>(*uhr, "EdH"));
+    waitLongerThanQuiet();
     QCOMPARE(spoken(), QStringList());
 
     component<QLineEdit>(*uhr, "EdH")->setText(QStringLiteral("30"));
     QTest::keyClick(component<QWidget>(*uhr, "EdH"), Qt::Key_Tab);
     QTest::keyClick(component<QWidget>(*uhr, "EdM"), Qt::Key_Tab);
     QTest::keyClick(component<QWidget>(*uhr, "BtAufforderung"), Qt::Key_Space);
+    waitLongerThanQuiet();
     told.clear();
     QTest::keyClick(uhr.get(), Qt::Key_B, Qt::AltModifier);
-    QCOMPARE(spoken(), QStringList({"Bitte die Stunden und Minuten angeben, 20:00 Uhr"}));
+    QTRY_COMPARE(spoken(), QStringList({"Bitte die Stunden und Minuten angeben, 20:00 Uhr"}));
+    waitLongerThanQuiet();
+    QCOMPARE(spoken().size(), 1);
 }
 
 // A new time is told with two events: the face's name and the window's description.
@@ -523,6 +683,7 @@ void TestUhrAccessibility::liveClockSaysItsFirstTimeOnce()
     component<QLineEdit>(*uhr, "EdH")->setText(QStringLiteral("7"));
     component<QLineEdit>(*uhr, "EdM")->setText(QStringLiteral("5"));
     clickButton();
+    waitLongerThanQuiet();
     told.clear();
 
     auto *live = component<fw::Timer>(*uhr, "SystemzeitNehmer");
@@ -650,7 +811,7 @@ void TestUhrAccessibility::focusAfterEachCommand()
 }
 
 // While the error box is open nothing reaches the window: not a stepper's Press, not
-// the button's, not a menu command's. There is never a second box.
+// the button's, not a menu command's. There is never a second box, and nothing is said.
 void TestUhrAccessibility::noPressReachesTheWindowBehindTheErrorBox()
 {
     chooseCommand(*uhr, QStringLiteral("Beispieleeingeben1"));
@@ -682,9 +843,11 @@ void TestUhrAccessibility::noPressReachesTheWindowBehindTheErrorBox()
         });
     });
     poll.start(10);
+    waitLongerThanQuiet();
+    told.clear();
     clickButton();
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    QTest::qWait(200);
+    waitLongerThanQuiet();
 
     QCOMPARE(boxes, 1);
     QCOMPARE(texts, QStringList({"'abc' ist kein gültiger Integerwert."}));
@@ -694,6 +857,7 @@ void TestUhrAccessibility::noPressReachesTheWindowBehindTheErrorBox()
     QVERIFY(component<QWidget>(*uhr, "EdH")->isVisible()); // still the example mode
     QCOMPARE(component<fw::Timer>(*uhr, "SystemzeitNehmer")->enabled(), false);
     QCOMPARE(component<fw::Timer>(*uhr, "TiSim")->enabled(), false);
+    QCOMPARE(spoken(), QStringList());
 }
 
 QTEST_MAIN(TestUhrAccessibility)

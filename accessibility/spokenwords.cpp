@@ -1,6 +1,8 @@
-#include "accessibletext.h"
+#include "spokenwords.h"
 
-QString lampAccessibleName(std::size_t lamp, LampColour colour)
+#include "lampface.h"
+
+QString lampSaid(std::size_t lamp, LampColour colour)
 {
     const LampPlace place = lampPlace(lamp);
     const QString name = [&] {
@@ -24,7 +26,13 @@ QString lampAccessibleName(std::size_t lamp, LampColour colour)
     return (place.row == LampRow::Seconds ? name : name.arg(place.position)) + QStringLiteral(", ") + state;
 }
 
-QString timeAccessibleDescription(ShownTime shown)
+QString timeSaid(const LampColours &colours)
 {
+    const ShownTime shown = timeShown(colours);
     return QStringLiteral("%1:%2 Uhr").arg(shown.hours).arg(shown.minutes, 2, 10, QChar(u'0'));
+}
+
+QString messageAndTime(const QString &message, const QString &time)
+{
+    return message.isEmpty() ? time : message + QStringLiteral(", ") + time;
 }
