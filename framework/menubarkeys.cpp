@@ -1,5 +1,7 @@
 #include "menubarkeys.h"
 
+#include "altkeycopies.h"
+
 #include <algorithm>
 
 #include <QApplication>
@@ -17,6 +19,8 @@ MenuBarKeys::MenuBarKeys(QMenuBar *menuBar)
     f10->setContext(Qt::WindowShortcut);
     connect(f10, &QShortcut::activated, this, &MenuBarKeys::toggle);
     m_menuBar->installEventFilter(this);
+    // Alt alone stays QMenuBar's, and it must see each Alt once.
+    new AltKeyCopies(this);
     // A command run from the bar first gives the focus back, then runs: the bar's own
     // signal comes before the command's handlers, connected after the bar was filled.
     connect(m_menuBar, &QMenuBar::triggered, this, [this] {

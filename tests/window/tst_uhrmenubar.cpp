@@ -1,3 +1,4 @@
+#include "heldkeys.h"
 #include "uhrfixture.h"
 
 #include <QAction>
@@ -6,11 +7,15 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 
+#include <map>
 #include <memory>
 
 // The menu bar by keyboard alone: F10, or Alt pressed and released alone, enters it on
 // its first command; Left and Right walk the four commands round; Enter or Space runs
 // the one reached, once; Escape (or F10 again) leaves and gives the focus back.
+// With a screen reader listening, Qt holds each key back until the screen reader has
+// seen it: Alt+letter typed as one quick chord runs its command and leaves the bar as
+// it was, and Alt alone still enters it.
 class TestUhrMenuBar : public QObject
 {
     Q_OBJECT
@@ -25,12 +30,17 @@ private slots:
     void runsTheCommandReachedOnce();
     void leavesAndGivesTheFocusBack_data();
     void leavesAndGivesTheFocusBack();
+    void quickChordLeavesTheBar_data();
+    void quickChordLeavesTheBar();
+    void altAloneEntersWhileAScreenReaderListens_data();
+    void altAloneEntersWhileAScreenReaderListens();
 
 private:
     QMenuBar *bar() { return component<QMenuBar>(*uhr, QStringLiteral("MainMenu1")); }
     QString reached() { return bar()->activeAction() ? bar()->activeAction()->objectName() : QString(); }
     void enterBar(const QString &how);
     void walk(const QString &arrows);
+    void type(HeldKeys &screenReader, const QString &keys);
 
     std::unique_ptr<TUhr> uhr;
 };
@@ -159,6 +169,99 @@ void TestUhrMenuBar::leavesAndGivesTheFocusBack()
         QTest::keyClick(bar(), leaveKey);
     QCOMPARE(QApplication::focusWidget(), before);
     QCOMPARE(reached(), QString());
+    QCOMPARE(ran.count(), 0);
+}
+
+// Real keys into the window, in the order typed: "alt+" goes down, "alt-" comes up;
+// "answer" is the screen reader letting the keys it holds go on.
+void TestUhrMenuBar::type(HeldKeys &screenReader, const QString &keys)
+{
+    static const std::map<QString, Qt::Key> names = {
+        {QStringLiteral("alt"), Qt::Key_Alt}, {QStringLiteral("a"), Qt::Key_A},
+        {QStringLiteral("right"), Qt::Key_Right}, {QStringLiteral("escape"), Qt::Key_Escape}};
+    bool altDown = false;
+    for (const QString &step : keys.split(QLatin1Char(' '))) {
+        if (step == QLatin1String("answer")) {
+            screenReader.answer();
+            continue;
+        }
+        const Qt::Key key = names.at(step.chopped(1));
+        const bool down = step.endsWith(QLatin1Char('+'));
+        if (key == Qt::Key_Alt)
+            altDown = down; // X11 reports Alt going down with Alt held, and coming up without it
+        const Qt::KeyboardModifiers modifiers = altDown ? Qt::AltModifier : Qt::NoModifier;
+        if (down)
+            QTest::keyPress(uhr->windowHandle(), key, modifiers);
+        else
+            QTest::keyRelease(uhr->windowHandle(), key, modifiers);
+    }
+}
+
+void TestUhrMenuBar::quickChordLeavesTheBar_data()
+{
+    QTest::addColumn<Qt::Key>("from"); // Alt with this letter, before the screen reader listens
+    QTest::addColumn<QString>("keys");
+
+    const std::pair<const char *, const char *> orders[] = {
+        {"answered before the letter", "alt+ answer a+ a- alt- answer"},
+        {"answered after the letter", "alt+ a+ answer a- alt- answer"},
+        {"answered after the letter came up", "alt+ a+ a- answer alt- answer"},
+        {"answered at the end", "alt+ a+ a- alt- answer"},
+        {"Alt up before the letter", "alt+ a+ alt- a- answer"},
+        {"answered after the letter, Alt up first", "alt+ a+ answer alt- a- answer"},
+    };
+    const std::pair<const char *, Qt::Key> modes[] = {{"the simulation", Qt::Key_S}, {"the examples", Qt::Key_B}};
+    for (const auto &[mode, letter] : modes) {
+        for (const auto &[order, keys] : orders)
+            QTest::addRow("from %s, %s", mode, order) << letter << QString::fromLatin1(keys);
+    }
+}
+
+void TestUhrMenuBar::quickChordLeavesTheBar()
+{
+    QFETCH(Qt::Key, from);
+    QFETCH(QString, keys);
+
+    QTest::keyClick(uhr.get(), from, Qt::AltModifier);
+    QTRY_COMPARE(reached(), QString());
+    QVERIFY(!bar()->hasFocus());
+    QSignalSpy ran(uhr.get(), &TUhr::BefehlAusgefuehrt);
+    HeldKeys screenReader;
+
+    type(screenReader, keys);
+    QCOMPARE(ran.count(), 1);
+    QCOMPARE(ran.first().first().value<TUhr::Befehl>(), TUhr::Befehl::Uhrzeitholen);
+    // The command's highlight goes after a moment, as after a click.
+    QTRY_COMPARE(reached(), QString());
+    QVERIFY(!bar()->hasFocus());
+    QCOMPARE(QApplication::focusWidget(), uhr.get());
+}
+
+void TestUhrMenuBar::altAloneEntersWhileAScreenReaderListens_data()
+{
+    QTest::addColumn<QString>("keys");
+
+    QTest::newRow("answered at the end") << "alt+ alt- answer";
+    QTest::newRow("answered in between") << "alt+ answer alt- answer";
+}
+
+void TestUhrMenuBar::altAloneEntersWhileAScreenReaderListens()
+{
+    QFETCH(QString, keys);
+
+    uhr->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), uhr.get());
+    QSignalSpy ran(uhr.get(), &TUhr::BefehlAusgefuehrt);
+    HeldKeys screenReader;
+
+    type(screenReader, keys);
+    QVERIFY(bar()->hasFocus());
+    QCOMPARE(reached(), QStringLiteral("Uhrzeitholen1"));
+    type(screenReader, QStringLiteral("right+ right- answer"));
+    QCOMPARE(reached(), QStringLiteral("Beispieleeingeben1"));
+    type(screenReader, QStringLiteral("escape+ escape- answer"));
+    QCOMPARE(reached(), QString());
+    QCOMPARE(QApplication::focusWidget(), uhr.get());
     QCOMPARE(ran.count(), 0);
 }
 
