@@ -21,10 +21,16 @@ MenuBarKeys::MenuBarKeys(QMenuBar *menuBar)
     m_menuBar->installEventFilter(this);
     // Alt alone stays QMenuBar's, and it must see each Alt once.
     new AltKeyCopies(this);
+    // QMenuBar gives the focus back itself only to a control it found focused when Alt
+    // entered; this remembers it for any way in, and for no control.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *before, QWidget *now) {
+        if (now == m_menuBar)
+            m_focusBefore = before;
+    });
     // A command run from the bar first gives the focus back, then runs: the bar's own
     // signal comes before the command's handlers, connected after the bar was filled.
     connect(m_menuBar, &QMenuBar::triggered, this, [this] {
-        if (m_entered)
+        if (m_menuBar->hasFocus())
             leave();
     });
 }
@@ -46,20 +52,13 @@ void MenuBarKeys::enter()
                                     [](const QAction *a) { return a->isVisible() && !a->isSeparator(); });
     if (first == commands.end())
         return;
-    m_focusBefore = QApplication::focusWidget();
-    m_entered = true;
     m_menuBar->setFocus(Qt::MenuBarFocusReason);
     m_menuBar->setActiveAction(*first);
 }
 
+// The bar drops its highlight, and the keyboard mode Alt started, as it loses the focus.
 void MenuBarKeys::leave()
 {
-    if (!m_entered) { // entered by Alt: QMenuBar leaves its own mode on Escape
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(m_menuBar, &escape);
-        return;
-    }
-    m_entered = false;
     m_menuBar->setActiveAction(nullptr);
     QWidget *back = m_focusBefore ? m_focusBefore.data() : m_menuBar->window();
     back->setFocus(Qt::MenuBarFocusReason);
@@ -67,13 +66,10 @@ void MenuBarKeys::leave()
 
 bool MenuBarKeys::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_menuBar && m_entered) {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel)) {
-            leave();
-            return true;
-        }
-        if (event->type() == QEvent::FocusOut)
-            m_entered = false; // a click elsewhere: QMenuBar drops its highlight itself
+    if (watched == m_menuBar && m_menuBar->hasFocus() && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel)) {
+        leave();
+        return true;
     }
     return false;
 }

@@ -12,7 +12,8 @@
 
 // The menu bar by keyboard alone: F10, or Alt pressed and released alone, enters it on
 // its first command; Left and Right walk the four commands round; Enter or Space runs
-// the one reached, once; Escape (or F10 again) leaves and gives the focus back.
+// the one reached, once; Escape (or F10 again) leaves and gives the focus back, to the
+// window if it was on no control.
 // With a screen reader listening, Qt holds each key back until the screen reader has
 // seen it: Alt+letter typed as one quick chord runs its command and leaves the bar as
 // it was, and Alt alone still enters it.
@@ -53,12 +54,14 @@ void TestUhrMenuBar::init()
     QCOMPARE(reached(), QString());
 }
 
+// By "F10" or by "Alt" alone, typed where the focus is (or into the window).
 void TestUhrMenuBar::enterBar(const QString &how)
 {
+    QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : uhr.get();
     if (how == QLatin1String("F10"))
-        QTest::keyClick(uhr.get(), Qt::Key_F10);
+        QTest::keyClick(focus, Qt::Key_F10);
     else
-        QTest::keyClick(uhr.get(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyClick(focus, Qt::Key_Alt, Qt::AltModifier);
 }
 
 // "R" is Right, "L" is Left.
@@ -101,27 +104,36 @@ void TestUhrMenuBar::entersAndWalks()
 
 void TestUhrMenuBar::runsTheCommandReachedOnce_data()
 {
+    QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("arrows");
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<TUhr::Befehl>("befehl");
 
     const std::pair<const char *, Qt::Key> keys[] = {{"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
-    for (const auto &[keyName, key] : keys) {
-        QTest::addRow("live clock, %s", keyName) << "" << key << TUhr::Befehl::Uhrzeitholen;
-        QTest::addRow("examples, %s", keyName) << "R" << key << TUhr::Befehl::Beispieleeingeben;
-        QTest::addRow("simulation, %s", keyName) << "RR" << key << TUhr::Befehl::Simulation;
-        QTest::addRow("simulation from the left, %s", keyName) << "LL" << key << TUhr::Befehl::Simulation;
+    for (const char *how : {"F10", "Alt"}) {
+        for (const auto &[keyName, key] : keys) {
+            const auto row = [how, keyName = keyName](const char *name) -> QTestData & {
+                return QTest::addRow("%s, %s, %s", how, name, keyName) << QString::fromLatin1(how);
+            };
+            row("live clock") << "" << key << TUhr::Befehl::Uhrzeitholen;
+            row("examples") << "R" << key << TUhr::Befehl::Beispieleeingeben;
+            row("simulation") << "RR" << key << TUhr::Befehl::Simulation;
+            row("simulation from the left") << "LL" << key << TUhr::Befehl::Simulation;
+        }
     }
 }
 
+// From a window whose focus is on no control yet, as at start.
 void TestUhrMenuBar::runsTheCommandReachedOnce()
 {
+    QFETCH(QString, how);
     QFETCH(QString, arrows);
     QFETCH(Qt::Key, key);
     QFETCH(TUhr::Befehl, befehl);
 
     QSignalSpy ran(uhr.get(), &TUhr::BefehlAusgefuehrt);
-    QTest::keyClick(uhr.get(), Qt::Key_F10);
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    enterBar(how);
     walk(arrows);
     QCOMPARE(ran.count(), 0); // walking runs nothing
     QTest::keyClick(bar(), key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
@@ -135,39 +147,45 @@ void TestUhrMenuBar::runsTheCommandReachedOnce()
 
 void TestUhrMenuBar::leavesAndGivesTheFocusBack_data()
 {
-    QTest::addColumn<bool>("fromTheRow");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("from");
     QTest::addColumn<Qt::Key>("leaveKey");
 
-    QTest::newRow("window, Escape") << false << Qt::Key_Escape;
-    QTest::newRow("window, F10") << false << Qt::Key_F10;
-    QTest::newRow("minute entry, Escape") << true << Qt::Key_Escape;
-    QTest::newRow("minute entry, F10") << true << Qt::Key_F10;
+    for (const char *how : {"F10", "Alt"}) {
+        for (const char *from : {"no control", "window", "minute entry"}) {
+            QTest::addRow("%s, %s, Escape", how, from) << QString::fromLatin1(how) << QString::fromLatin1(from) << Qt::Key_Escape;
+            QTest::addRow("%s, %s, F10", how, from) << QString::fromLatin1(how) << QString::fromLatin1(from) << Qt::Key_F10;
+        }
+    }
 }
 
 void TestUhrMenuBar::leavesAndGivesTheFocusBack()
 {
-    QFETCH(bool, fromTheRow);
+    QFETCH(QString, how);
+    QFETCH(QString, from);
     QFETCH(Qt::Key, leaveKey);
 
-    QWidget *before = uhr.get();
-    if (fromTheRow) {
+    QWidget *before = nullptr;
+    if (from == QLatin1String("minute entry")) {
         QTest::keyClick(uhr.get(), Qt::Key_B, Qt::AltModifier);
         before = component<QLineEdit>(*uhr, QStringLiteral("EdM"));
         before->setFocus();
-    } else {
-        uhr->setFocus();
+    } else if (from == QLatin1String("window")) {
+        before = uhr.get();
+        before->setFocus();
     }
     QTRY_COMPARE(QApplication::focusWidget(), before);
     QSignalSpy ran(uhr.get(), &TUhr::BefehlAusgefuehrt);
 
-    QTest::keyClick(before, Qt::Key_F10);
+    enterBar(how);
     QCOMPARE(QApplication::focusWidget(), bar());
     walk(QStringLiteral("R"));
     if (leaveKey == Qt::Key_F10)
         QTest::keyClick(uhr.get(), leaveKey); // the shortcut is the window's
     else
         QTest::keyClick(bar(), leaveKey);
-    QCOMPARE(QApplication::focusWidget(), before);
+    // From no control, the focus lands on the window: the bar keeps none it is not in.
+    QCOMPARE(QApplication::focusWidget(), before ? before : uhr.get());
     QCOMPARE(reached(), QString());
     QCOMPARE(ran.count(), 0);
 }
