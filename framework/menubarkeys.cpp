@@ -56,12 +56,15 @@ void MenuBarKeys::enter()
     m_menuBar->setActiveAction(*first);
 }
 
-// The bar drops its highlight, and the keyboard mode Alt started, as it loses the focus.
+// The focus goes back first; then QMenuBar's own Escape drops the highlight and the
+// keyboard mode that Alt started (setActiveAction(nullptr) would leave that mode on,
+// and the next Alt alone would only end it).
 void MenuBarKeys::leave()
 {
-    m_menuBar->setActiveAction(nullptr);
     QWidget *back = m_focusBefore ? m_focusBefore.data() : m_menuBar->window();
     back->setFocus(Qt::MenuBarFocusReason);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_menuBar, &escape);
 }
 
 bool MenuBarKeys::eventFilter(QObject *watched, QEvent *event)

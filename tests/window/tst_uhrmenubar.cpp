@@ -188,6 +188,10 @@ void TestUhrMenuBar::leavesAndGivesTheFocusBack()
     QCOMPARE(QApplication::focusWidget(), before ? before : uhr.get());
     QCOMPARE(reached(), QString());
     QCOMPARE(ran.count(), 0);
+    // Left for good: the same key enters it again.
+    enterBar(how);
+    QCOMPARE(QApplication::focusWidget(), bar());
+    QCOMPARE(reached(), QStringLiteral("Uhrzeitholen1"));
 }
 
 // Real keys into the window, in the order typed: "alt+" goes down, "alt-" comes up;
@@ -280,6 +284,9 @@ void TestUhrMenuBar::altAloneEntersWhileAScreenReaderListens()
     type(screenReader, QStringLiteral("escape+ escape- answer"));
     QCOMPARE(reached(), QString());
     QCOMPARE(QApplication::focusWidget(), uhr.get());
+    type(screenReader, keys);
+    QVERIFY(bar()->hasFocus());
+    QCOMPARE(reached(), QStringLiteral("Uhrzeitholen1"));
     QCOMPARE(ran.count(), 0);
 }
 
