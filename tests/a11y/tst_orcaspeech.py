@@ -7,7 +7,8 @@ already runs is neither seen by this Orca nor touched by the test.
 The journey: start; Alt+B; 13, Tab, 17, Tab, Enter; back to the hour entry, Up three
 times; where-am-I; hour 30, then a step; "abc" and the error box, with a Press
 behind it; Alt+S and where-am-I; Alt+A and where-am-I; Alt+B and flat review of the
-row shown again; F10, Right, Right, Enter on the menu bar; Alt+P."""
+row shown again; F10, Right, Right, Enter on the menu bar; Alt+A, Alt+B and Alt+S typed
+as quick chords, each followed by where-am-I; Alt alone, Right, Escape; Alt+P."""
 
 import re
 import subprocess
@@ -140,6 +141,57 @@ try:
     step("Right reaches the simulation", lambda: keys("Right"), "Simulation.")
     step("Enter runs the simulation; the focus is on the window", lambda: keys("Return"), "Kestaler Uhr frame.",
          never=["menu bar"])
+
+    # Alt+letter typed as one quick chord, as a fast typist types it: Orca hears Alt
+    # only after the command ran. Each chord leaves Orca on the window or in the row,
+    # never on the menu bar.
+    def where_am_i_on_the_window(what):
+        """Where-am-I names the window and the time it shows, and no menu bar."""
+        mark = orca.mark()
+        keys("KP_Enter")
+        said = wait_for("where-am-I %s to name the window or the menu bar" % what, lambda: [
+            s for s in orca.spoken(mark) if s.startswith("Kestaler Uhr frame ") or "menu bar" in s], 30)
+        checks.check("where-am-I %s said %s, not the window and its time" % (what, said),
+                     said[0].startswith("Kestaler Uhr frame ") and said[0].endswith(" Uhr."))
+
+    def quick_chord(letter):
+        """Alt+letter as one chord, and the first notification Orca says after it."""
+        mark = orca.mark()
+        keys("alt+" + letter)
+        said = wait_for("Orca to say what the quick Alt+%s showed" % letter.upper(), lambda: [
+            s for s in orca.spoken(mark) if s.startswith("notification ")], 30)
+        return mark, said[0]
+
+    mark, said = quick_chord("a")
+    checks.check("a quick Alt+A while the simulation runs said %s, not the live time %s" % (said, live_times()),
+                 said[len("notification "):-1] in live_times())
+    where_am_i_on_the_window("after a quick Alt+A while the simulation ran")
+    step("a quick Alt+B lands in the hour entry", lambda: keys("alt+b"), "Stunde text.", never=["menu bar"])
+    step("where-am-I after a quick Alt+B", lambda: keys("KP_Enter"), "Stunde text.", never=["menu bar"])
+    step("a quick Alt+S from the row: the window takes the focus", lambda: keys("alt+s"), "Kestaler Uhr frame.",
+         never=["menu bar"])
+    where_am_i_on_the_window("after a quick Alt+S")
+    mark, said = quick_chord("a")
+    where_am_i_on_the_window("after a quick Alt+A from the simulation once more")
+    checks.check("what Orca said after the quick chords: %s" % orca.spoken(mark),
+                 not any("menu bar" in s for s in orca.spoken(mark)))
+
+    # Alt pressed and released alone enters the menu bar on its first command, as F10 does,
+    # whether Orca heard Alt before it came up or not; Escape leaves it for the window.
+    step("Alt alone enters the menu bar on the live clock", lambda: keys("alt"), "aktuelle Zeit.")
+    step("Right reaches the examples", lambda: keys("Right"), "Beispiele eingeben.")
+    keys("Escape")
+    where_am_i_on_the_window("after Escape left the menu bar")
+
+    def alt_held():
+        mark = orca.mark()
+        subprocess.run(["xdotool", "keydown", "Alt_L"], check=True)
+        orca.wait_heard("Alt going down", mark, "left alt ")
+        subprocess.run(["xdotool", "keyup", "Alt_L"], check=True)
+    step("Alt held, then released alone, enters the menu bar", alt_held, "aktuelle Zeit.")
+    step("Left goes round to the last command", lambda: keys("Left"), "Programm beenden.")
+    step("Escape leaves the menu bar", lambda: keys("Escape"), "escape ")
+    where_am_i_on_the_window("after Escape left the menu bar entered by a held Alt")
 
     alt("p")
     try:
