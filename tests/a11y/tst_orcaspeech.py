@@ -14,6 +14,8 @@ import re
 import subprocess
 import time
 
+import pyatspi
+
 from a11ysession import PROGRAM, Expectations, find, find_application, press
 from desktopsession import (Orca, Processes, fail, focus_clock, private_home, require, start_accessibility_bus,
                             start_window_manager, wait_for)
@@ -143,45 +145,58 @@ try:
          never=["menu bar"])
 
     # Alt+letter typed as one quick chord, as a fast typist types it: Orca hears Alt
-    # only after the command ran. Each chord leaves Orca on the window or in the row,
-    # never on the menu bar.
-    def where_am_i_on_the_window(what):
-        """Where-am-I names the window and the time it shows, and no menu bar."""
+    # only after the command ran. Each chord leaves Orca and the keys on the window or
+    # in the row, never on the menu bar.
+    menu_bar = find(application, "menu bar", "")
+
+    def chord(letter):
+        subprocess.run(["xdotool", "key", "alt+" + letter], check=True)
+
+    def on_the_window(what):
+        """Where-am-I names the window and the time it shows, and Right, which would
+        walk a menu bar that kept the keys, makes Orca say nothing."""
         mark = orca.mark()
         keys("KP_Enter")
-        said = wait_for("where-am-I %s to name the window or the menu bar" % what, lambda: [
-            s for s in orca.spoken(mark) if s.startswith("Kestaler Uhr frame ") or "menu bar" in s], 30)
+        said = wait_for("where-am-I %s to say where Orca is" % what, lambda: [
+            s for s in orca.spoken(mark) if s != "return "], 30)
         checks.check("where-am-I %s said %s, not the window and its time" % (what, said),
                      said[0].startswith("Kestaler Uhr frame ") and said[0].endswith(" Uhr."))
-
-    def quick_chord(letter):
-        """Alt+letter as one chord, and the first notification Orca says after it."""
+        checks.check("the menu bar kept the keys %s" % what, not menu_bar.getState().contains(pyatspi.STATE_FOCUSED))
         mark = orca.mark()
-        keys("alt+" + letter)
-        said = wait_for("Orca to say what the quick Alt+%s showed" % letter.upper(), lambda: [
-            s for s in orca.spoken(mark) if s.startswith("notification ")], 30)
-        return mark, said[0]
+        keys("Right")
+        time.sleep(1.0)  # a menu bar with the keys names its next command at once
+        checks.expect("what Right made Orca say %s" % what, [s for s in orca.spoken(mark) if s.strip() != "right"], [])
 
-    mark, said = quick_chord("a")
-    checks.check("a quick Alt+A while the simulation runs said %s, not the live time %s" % (said, live_times()),
-                 said[len("notification "):-1] in live_times())
-    where_am_i_on_the_window("after a quick Alt+A while the simulation ran")
-    step("a quick Alt+B lands in the hour entry", lambda: keys("alt+b"), "Stunde text.", never=["menu bar"])
+    def chord_told(letter):
+        """Alt+letter as one chord; the first notification Orca says after it."""
+        mark = orca.mark()
+        chord(letter)
+        return wait_for("Orca to say what the quick Alt+%s showed" % letter.upper(), lambda: [
+            s for s in orca.spoken(mark) if s.startswith("notification ")], 30)[0]
+
+    times = live_times()
+    said = chord_told("a")
+    times |= live_times()  # the minute may turn while Orca speaks
+    checks.check("a quick Alt+A while the simulation runs said %s, not the live time %s" % (said, times),
+                 said[len("notification "):-1] in times)
+    on_the_window("after a quick Alt+A while the simulation ran")
+    step("a quick Alt+B lands in the hour entry", lambda: chord("b"), "Stunde text.", never=["menu bar"])
     step("where-am-I after a quick Alt+B", lambda: keys("KP_Enter"), "Stunde text.", never=["menu bar"])
-    step("a quick Alt+S from the row: the window takes the focus", lambda: keys("alt+s"), "Kestaler Uhr frame.",
+    step("a quick Alt+S from the row: the window takes the focus", lambda: chord("s"), "Kestaler Uhr frame.",
          never=["menu bar"])
-    where_am_i_on_the_window("after a quick Alt+S")
-    mark, said = quick_chord("a")
-    where_am_i_on_the_window("after a quick Alt+A from the simulation once more")
-    checks.check("what Orca said after the quick chords: %s" % orca.spoken(mark),
-                 not any("menu bar" in s for s in orca.spoken(mark)))
+    on_the_window("after a quick Alt+S")
+    for time_round in range(3):
+        chord_told("a")
+        on_the_window("after a quick Alt+A from the live clock, round %d" % (time_round + 1))
+        chord_told("s")
+        on_the_window("after a quick Alt+S from the live clock, round %d" % (time_round + 1))
 
     # Alt pressed and released alone enters the menu bar on its first command, as F10 does,
     # whether Orca heard Alt before it came up or not; Escape leaves it for the window.
-    step("Alt alone enters the menu bar on the live clock", lambda: keys("alt"), "aktuelle Zeit.")
-    step("Right reaches the examples", lambda: keys("Right"), "Beispiele eingeben.")
+    step("Alt alone enters the menu bar on its first command", lambda: keys("alt"), "aktuelle Zeit.")
+    step("Right walks the menu bar entered by Alt", lambda: keys("Right"), "Beispiele eingeben.")
     keys("Escape")
-    where_am_i_on_the_window("after Escape left the menu bar")
+    on_the_window("after Escape left the menu bar")
 
     def alt_held():
         mark = orca.mark()
@@ -191,7 +206,7 @@ try:
     step("Alt held, then released alone, enters the menu bar", alt_held, "aktuelle Zeit.")
     step("Left goes round to the last command", lambda: keys("Left"), "Programm beenden.")
     step("Escape leaves the menu bar", lambda: keys("Escape"), "escape ")
-    where_am_i_on_the_window("after Escape left the menu bar entered by a held Alt")
+    on_the_window("after Escape left the menu bar entered by a held Alt")
 
     alt("p")
     try:
