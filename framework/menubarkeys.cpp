@@ -1,5 +1,7 @@
 #include "menubarkeys.h"
 
+#include "altkeycopies.h"
+
 #include <algorithm>
 
 #include <QApplication>
@@ -17,10 +19,18 @@ MenuBarKeys::MenuBarKeys(QMenuBar *menuBar)
     f10->setContext(Qt::WindowShortcut);
     connect(f10, &QShortcut::activated, this, &MenuBarKeys::toggle);
     m_menuBar->installEventFilter(this);
+    // Alt alone stays QMenuBar's, and it must see each Alt once.
+    new AltKeyCopies(this);
+    // QMenuBar gives the focus back itself only to a control it found focused when Alt
+    // entered; this remembers it for any way in, and for no control.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *before, QWidget *now) {
+        if (now == m_menuBar)
+            m_focusBefore = before;
+    });
     // A command run from the bar first gives the focus back, then runs: the bar's own
     // signal comes before the command's handlers, connected after the bar was filled.
     connect(m_menuBar, &QMenuBar::triggered, this, [this] {
-        if (m_entered)
+        if (m_menuBar->hasFocus())
             leave();
     });
 }
@@ -42,34 +52,27 @@ void MenuBarKeys::enter()
                                     [](const QAction *a) { return a->isVisible() && !a->isSeparator(); });
     if (first == commands.end())
         return;
-    m_focusBefore = QApplication::focusWidget();
-    m_entered = true;
     m_menuBar->setFocus(Qt::MenuBarFocusReason);
     m_menuBar->setActiveAction(*first);
 }
 
+// The focus goes back first; then QMenuBar's own Escape drops the highlight and the
+// keyboard mode that Alt started (setActiveAction(nullptr) would leave that mode on,
+// and the next Alt alone would only end it).
 void MenuBarKeys::leave()
 {
-    if (!m_entered) { // entered by Alt: QMenuBar leaves its own mode on Escape
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(m_menuBar, &escape);
-        return;
-    }
-    m_entered = false;
-    m_menuBar->setActiveAction(nullptr);
     QWidget *back = m_focusBefore ? m_focusBefore.data() : m_menuBar->window();
     back->setFocus(Qt::MenuBarFocusReason);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_menuBar, &escape);
 }
 
 bool MenuBarKeys::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_menuBar && m_entered) {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel)) {
-            leave();
-            return true;
-        }
-        if (event->type() == QEvent::FocusOut)
-            m_entered = false; // a click elsewhere: QMenuBar drops its highlight itself
+    if (watched == m_menuBar && m_menuBar->hasFocus() && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel)) {
+        leave();
+        return true;
     }
     return false;
 }

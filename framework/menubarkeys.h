@@ -11,7 +11,7 @@ namespace fw {
 // F10 enters the menu bar on its first command, as Alt pressed and released alone does:
 // Left and Right walk the commands (QMenuBar's own keys), Enter or Space runs the one
 // reached, Escape or F10 again leaves, and the focus goes back where it was before the
-// bar was entered. Lives as long as the menu bar.
+// bar was entered, or to the window if it was on no control. Lives as long as the menu bar.
 class MenuBarKeys : public QObject
 {
     Q_OBJECT
@@ -28,10 +28,8 @@ private:
     void leave();
 
     QMenuBar *m_menuBar;
-    // Where the focus was when F10 entered the bar; null while the bar was not entered
-    // by F10 (QMenuBar itself remembers it when Alt entered).
+    // Where the focus was when the bar took it, by F10 or by Alt; null if on no control.
     QPointer<QWidget> m_focusBefore;
-    bool m_entered = false;
 };
 
 } // namespace fw

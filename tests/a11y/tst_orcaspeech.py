@@ -8,11 +8,14 @@ The journey: start; Alt+B; 13, Tab, 17, Tab, Enter; back to the hour entry, Up t
 times; where-am-I; Up held for 3 s; 2,000 presses of a stepper; hour 30, then a step;
 "abc" and the error box, where-am-I in it and a Press behind it; Alt+S and where-am-I;
 Alt+A and where-am-I; Alt+B and flat review of the row shown again; F10, Right, Right,
-Enter on the menu bar; Alt+P."""
+Enter on the menu bar; Alt+A, Alt+B and Alt+S typed as quick chords, each followed by
+where-am-I; Alt alone, Right, Escape; Alt+P."""
 
 import re
 import subprocess
 import time
+
+import pyatspi
 
 from a11ysession import PROGRAM, Expectations, find, find_application, press
 from desktopsession import (Orca, Processes, fail, focus_clock, private_home, require, start_accessibility_bus,
@@ -195,6 +198,70 @@ try:
     step("Right reaches the simulation", lambda: keys("Right"), "Simulation.")
     step("Enter runs the simulation; the focus is on the window", lambda: keys("Return"), "Kestaler Uhr frame.",
          never=["menu bar"])
+
+    # Alt+letter typed as one quick chord, as a fast typist types it: Orca hears Alt
+    # only after the command ran. Each chord leaves Orca and the keys on the window or
+    # in the row, never on the menu bar.
+    menu_bar = find(application, "menu bar", "")
+
+    def chord(letter):
+        subprocess.run(["xdotool", "key", "alt+" + letter], check=True)
+
+    def on_the_window(what):
+        """Where-am-I names the window and the time it shows, and Right, which would
+        walk a menu bar that kept the keys, makes Orca say nothing."""
+        mark = orca.mark()
+        keys("KP_Enter")
+        said = wait_for("where-am-I %s to say where Orca is" % what, lambda: [
+            s for s in orca.spoken(mark) if s != "return "], 30)
+        checks.check("where-am-I %s said %s, not the window and its time" % (what, said),
+                     said[0].startswith("Kestaler Uhr frame ") and said[0].endswith(" Uhr."))
+        checks.check("the menu bar kept the keys %s" % what, not menu_bar.getState().contains(pyatspi.STATE_FOCUSED))
+        mark = orca.mark()
+        keys("Right")
+        time.sleep(1.0)  # a menu bar with the keys names its next command at once
+        checks.expect("what Right made Orca say %s" % what, [s for s in orca.spoken(mark) if s.strip() != "right"], [])
+
+    def chord_told(letter):
+        """Alt+letter as one chord; the first notification Orca says after it."""
+        mark = orca.mark()
+        chord(letter)
+        return wait_for("Orca to say what the quick Alt+%s showed" % letter.upper(), lambda: [
+            s for s in orca.spoken(mark) if s.startswith("notification ")], 30)[0]
+
+    times = live_times()
+    said = chord_told("a")
+    times |= live_times()  # the minute may turn while Orca speaks
+    checks.check("a quick Alt+A while the simulation runs said %s, not the live time %s" % (said, times),
+                 said[len("notification "):-1] in times)
+    on_the_window("after a quick Alt+A while the simulation ran")
+    step("a quick Alt+B lands in the hour entry", lambda: chord("b"), "Stunde text.", never=["menu bar"])
+    step("where-am-I after a quick Alt+B", lambda: keys("KP_Enter"), "Stunde text.", never=["menu bar"])
+    step("a quick Alt+S from the row: the window takes the focus", lambda: chord("s"), "Kestaler Uhr frame.",
+         never=["menu bar"])
+    on_the_window("after a quick Alt+S")
+    for time_round in range(3):
+        chord_told("a")
+        on_the_window("after a quick Alt+A from the live clock, round %d" % (time_round + 1))
+        chord_told("s")
+        on_the_window("after a quick Alt+S from the live clock, round %d" % (time_round + 1))
+
+    # Alt pressed and released alone enters the menu bar on its first command, as F10 does,
+    # whether Orca heard Alt before it came up or not; Escape leaves it for the window.
+    step("Alt alone enters the menu bar on its first command", lambda: keys("alt"), "aktuelle Zeit.")
+    step("Right walks the menu bar entered by Alt", lambda: keys("Right"), "Beispiele eingeben.")
+    keys("Escape")
+    on_the_window("after Escape left the menu bar")
+
+    def alt_held():
+        mark = orca.mark()
+        subprocess.run(["xdotool", "keydown", "Alt_L"], check=True)
+        orca.wait_heard("Alt going down", mark, "left alt ")
+        subprocess.run(["xdotool", "keyup", "Alt_L"], check=True)
+    step("Alt held, then released alone, enters the menu bar", alt_held, "aktuelle Zeit.")
+    step("Left goes round to the last command", lambda: keys("Left"), "Programm beenden.")
+    step("Escape leaves the menu bar", lambda: keys("Escape"), "escape ")
+    on_the_window("after Escape left the menu bar entered by a held Alt")
 
     alt("p")
     try:
