@@ -41,9 +41,9 @@ def lone_digits(utterance):
 
 
 def live_times():
-    """The local time as the live clock may show it in the next seconds."""
+    """The local time as the live clock showed it in the last seconds."""
     now = time.time()
-    return {time.strftime("%-H:%M Uhr", time.localtime(now + delta)) for delta in (0, 60)}
+    return {time.strftime("%-H:%M Uhr", time.localtime(now + delta)) for delta in (-30, 0)}
 
 
 try:
