@@ -236,7 +236,14 @@ try:
                  said[len("notification "):-1] in times)
     on_the_window("after a quick Alt+A while the simulation ran")
     step("a quick Alt+B lands in the hour entry", lambda: chord("b"), "Stunde text.", never=["menu bar"])
-    step("where-am-I after a quick Alt+B", lambda: keys("KP_Enter"), "Stunde text.", never=["menu bar"])
+    # Where-am-I names the row by its message and time, then the entry.
+    mark = orca.mark()
+    keys("KP_Enter")
+    wait_for("where-am-I after a quick Alt+B to name the row and the hour entry", lambda: [
+        s for s in orca.spoken(mark) if s.startswith("Bitte die Stunden und Minuten angeben, ")
+        and s.endswith(" Uhr tool bar Stunde text.")], 30)
+    checks.check("where-am-I after a quick Alt+B said %s" % orca.spoken(mark),
+                 not any("menu bar" in s for s in orca.spoken(mark)))
     step("a quick Alt+S from the row: the window takes the focus", lambda: chord("s"), "Kestaler Uhr frame.",
          never=["menu bar"])
     on_the_window("after a quick Alt+S")
