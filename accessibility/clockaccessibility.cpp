@@ -124,13 +124,9 @@ void ClockAccessibility::faceShown(const LampColours &colours)
     m_faceTime = timeSaid(colours);
     switch (m_state) {
     case State::LiveChosen:
-        m_state = State::LiveRuns;
-        m_faceTold.clear(); // the window's description comes back
-        say(m_faceTime);
-        break;
     case State::SimulationChosen:
-        m_state = State::SimulationRuns;
-        m_faceTold.clear();
+        m_state = m_state == State::LiveChosen ? State::LiveRuns : State::SimulationRuns;
+        m_faceTold.clear(); // the window's description comes back
         say(m_faceTime);
         break;
     case State::Examples:
@@ -198,8 +194,7 @@ void ClockAccessibility::tellTime()
         if (const QString said = rowSaid(); said != m_rowTold) {
             m_rowTold = said;
             m_sinceTold.start();
-            QWidget *row = m_uhr->Eingabezeile().constFirst()->parentWidget();
-            tellScreenReader(QAccessible::queryAccessibleInterface(row), QAccessible::NameChanged);
+            tellScreenReader(QAccessible::queryAccessibleInterface(rowHolder(*m_uhr)), QAccessible::NameChanged);
         }
         return;
     }

@@ -21,13 +21,12 @@ std::size_t lampIndexOf(const TUhr &uhr, const QObject *object)
     return std::size_t(std::find(lampen.begin(), lampen.end(), object) - lampen.begin());
 }
 
-// The form's client area: it holds the lamps and the input row on screen.
+} // namespace
+
 QWidget *rowHolder(const TUhr &uhr)
 {
-    return uhr.findChild<fw::FormClient *>();
+    return uhr.Eingabezeile().constFirst()->parentWidget();
 }
-
-} // namespace
 
 WidgetlessAccessible::WidgetlessAccessible(QWidget *window)
     : m_window(window)

@@ -136,3 +136,7 @@ private:
 // For QAccessible::installFactory: the interfaces above for the window, its lamps and
 // its input row.
 QAccessibleInterface *clockAccessibleFactory(const QString &className, QObject *object);
+
+// The form's client area, which holds the input row (and the lamps) on screen: to
+// assistive technology, the row.
+QWidget *rowHolder(const TUhr &uhr);
