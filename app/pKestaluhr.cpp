@@ -1,4 +1,5 @@
 #include "accessibility.h"
+#include "desktop.h"
 #include "graphicaldesktop.h"
 #include "toolkittranslation.h"
 #include "uhr.h"
@@ -13,16 +14,17 @@ int main(int, char *argv[])
     char *toolkitArgv[] = {argv[0] ? argv[0] : fallbackName, nullptr};
     int toolkitArgc = 1;
     const QString programName = QStringLiteral(KESTALUHR_PROGRAM_NAME);
-    fw::DesktopRequired desktop(programName);
+    desk::DesktopRequired desktop(programName);
     QApplication application(toolkitArgc, toolkitArgv);
     desktop.connected();
-    fw::requireColourDisplay(programName);
-    fw::loadGermanToolkitTexts(application);
+    desk::requireColourDisplay(programName);
+    desk::loadGermanToolkitTexts(application);
     // Docks match the window to its desktop entry by this name (the Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral(KESTALUHR_DESKTOP_ID));
 
     installAccessibility(); // before the first widget, so that no object is seen without it
     TUhr Uhr;
+    attachDesktop(Uhr);
     attachAccessibility(Uhr);
     Uhr.show();
     return QApplication::exec();

@@ -1,6 +1,5 @@
 #include "timer.h"
 
-#include "clocksetwatch.h"
 #include "error.h"
 
 #include <QAbstractEventDispatcher>
@@ -47,9 +46,6 @@ void Timer::setInterval(int milliseconds)
 void Timer::alignToSecondsOf(Clock clock)
 {
     m_secondsOf = std::move(clock);
-    // Qt's timers run on the monotonic clock, which a set wall clock does not move:
-    // without this, a set clock would be shown only at the next tick.
-    connect(new ClockSetWatch(this), &ClockSetWatch::clockSet, this, &Timer::followSetClock);
 }
 
 int Timer::remainingTime() const
@@ -109,7 +105,7 @@ void Timer::scheduleAtNextSecond()
 
 // Within the first period the first tick is still to come, one interval after the
 // enabling, and will read the new time itself.
-void Timer::followSetClock()
+void Timer::clockWasSet()
 {
     if (m_enabled && m_firstPeriodOver)
         tick();

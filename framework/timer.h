@@ -17,7 +17,7 @@ namespace fw {
 // right after each second of that clock begins: every tick reads the clock afresh and
 // schedules the next at the following second boundary, so a clock that is set, a
 // resume from suspend or a new time zone is shown from the next tick on, with no
-// catch-up ticks. A set real-time clock also brings a tick at once.
+// catch-up ticks.
 class Timer : public QObject
 {
     Q_OBJECT
@@ -33,6 +33,10 @@ public:
 
     using Clock = std::function<QTime()>;
     void alignToSecondsOf(Clock clock);
+    // Qt's timers run on the monotonic clock, which a set wall clock does not move: told
+    // that the clock was set, an aligned timer ticks at once and is on the new second
+    // from then on.
+    void clockWasSet();
 
     // How long until the next tick, or -1 while disabled.
     int remainingTime() const;
@@ -48,7 +52,6 @@ private:
     void stop();
     void tick();
     void scheduleAtNextSecond();
-    void followSetClock();
 
     bool m_enabled = false;
     int m_interval = 1000;

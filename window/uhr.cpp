@@ -2,9 +2,7 @@
 
 #include "clockarithmetic.h"
 #include "clockstate.h"
-#include "cursorblinktimeout.h"
 #include "errorbox.h"
-#include "focusintoview.h"
 #include "formfocus.h"
 #include "formfonts.h"
 #include "inputgate.h"
@@ -13,11 +11,7 @@
 #include "lamptable.h"
 #include "localtime.h"
 #include "mainwindow.h"
-#include "menubarkeys.h"
 #include "outerframe.h"
-#include "pixelicon.h"
-#include "scrollkeys.h"
-#include "stepkeys.h"
 
 #include <array>
 
@@ -45,15 +39,9 @@ TUhr::TUhr(QWidget *parent)
     , SystemzeitNehmer(new fw::Timer(this))
     , TiSim(new fw::Timer(this))
 {
-    Q_INIT_RESOURCE(kestaluhr); // the window's icon, from a static library
     fw::becomeMainWindow(this); // the first window, and the one error boxes belong to
     fw::setUpWithFormFonts(this, [this] { setupUi(this); });
     setWindowTitle(QStringLiteral(KESTALUHR_PROGRAM_NAME));
-    // Title bars and task bars show 16 to 32 pixels: there the icon is drawn pixel by
-    // pixel in its 16 colours, at every other size and scale from the drawing.
-    setWindowIcon(fw::pixelIcon(QStringLiteral(":/kestaluhr.svg"),
-                                {QStringLiteral(":/kestaluhr-16.xpm"), QStringLiteral(":/kestaluhr-24.xpm"),
-                                 QStringLiteral(":/kestaluhr-32.xpm")}));
     AngezeigteFarben.fill(clSilver); // as the form draws its lamps
     SystemzeitNehmer->setObjectName(QStringLiteral("SystemzeitNehmer"));
     TiSim->setObjectName(QStringLiteral("TiSim"));
@@ -69,17 +57,6 @@ TUhr::TUhr(QWidget *parent)
     new fw::OuterFramePlacement(this, property("outerGeometry").toRect());
     // Taskbars that name a window's button by its icon name show the application's title.
     setWindowIconText(fw::applicationTitle());
-    // Up and Down in an entry step it as its panels do.
-    new fw::StepKeys(EdH, PnHplus, PnHminus);
-    new fw::StepKeys(EdM, PnMplus, PnMminus);
-    // In a window smaller than its face the focused control is kept in view, and with
-    // the focus on no control the keys scroll to the lamps out of view.
-    new fw::FocusIntoView(clientArea);
-    new fw::ScrollKeys(clientArea, this);
-    // The example mode leaves the focus in an entry: its cursor blinks only while used.
-    new fw::CursorBlinkTimeout(10000, this);
-    // F10 enters the menu bar, as Alt alone does; its commands run through the same guard.
-    new fw::MenuBarKeys(MainMenu1);
 
     BefehlVerbinden(Uhrzeitholen1, Befehl::Uhrzeitholen, &TUhr::Uhrzeitholen1Click);
     BefehlVerbinden(Beispieleeingeben1, Befehl::Beispieleeingeben, &TUhr::Beispieleeingeben1Click);
@@ -125,6 +102,21 @@ QWidgetList TUhr::Eingabezeile() const
 QLabel *TUhr::Meldezeile() const
 {
     return LbAufforderung;
+}
+
+std::array<TUhr::Einsteller, 2> TUhr::Einstellbar() const
+{
+    return {{{EdH, PnHplus, PnHminus}, {EdM, PnMplus, PnMminus}}};
+}
+
+QScrollArea *TUhr::Zifferblatt() const
+{
+    return clientArea;
+}
+
+fw::Timer *TUhr::Sekundentakt() const
+{
+    return SystemzeitNehmer;
 }
 
 void TUhr::ZeitAnzeigen()

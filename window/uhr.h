@@ -39,6 +39,17 @@ public:
     QWidgetList Eingabezeile() const;
     // Below the row: the prompt, or the complaint of the button's last click.
     QLabel *Meldezeile() const;
+    // The two entries with the panels that step them, hours first.
+    struct Einsteller {
+        QLineEdit *Eingabe;
+        fw::PanelButton *Plus;
+        fw::PanelButton *Minus;
+    };
+    std::array<Einsteller, 2> Einstellbar() const;
+    // The scroll area that holds the face and the input row below the menu bar.
+    QScrollArea *Zifferblatt() const;
+    // The live clock's timer, which ticks on the local time's seconds.
+    fw::Timer *Sekundentakt() const;
 
 signals:
     // A command has run; a command that a modal box blocks does not run.

@@ -1,5 +1,7 @@
 #include "uhrfixture.h"
 
+#include "desktop.h"
+
 #include "clockstate.h"
 #include "panelbutton.h"
 #include "shape.h"
@@ -88,6 +90,7 @@ void TestUhrForm::iconIsDrawnForEachSize()
     QFETCH(qreal, scale);
 
     TUhr uhr;
+    attachDesktop(uhr);
     const QIcon icon = uhr.windowIcon();
     const QImage bitmap = icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
     const QImage drawn = icon.pixmap(QSize(size, size), scale).toImage().convertToFormat(QImage::Format_ARGB32);

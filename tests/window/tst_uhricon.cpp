@@ -1,5 +1,7 @@
 #include "uhrfixture.h"
 
+#include "desktop.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -30,6 +32,7 @@ namespace {
 QImage iconImage(int size)
 {
     TUhr uhr;
+    attachDesktop(uhr);
     return uhr.windowIcon().pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -54,6 +57,7 @@ bool isLamp(QColor c)
 void TestUhrIcon::windowSystemsGetEverySize()
 {
     TUhr uhr;
+    attachDesktop(uhr);
     const QList<QSize> sizes = uhr.windowIcon().availableSizes();
     for (const int side : {16, 24, 32, 64, 128})
         QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));

@@ -1,6 +1,7 @@
 #include "uhrfixture.h"
 
 #include "clockstate.h"
+#include "desktop.h"
 #include "fixedlocaltime.h"
 #include "lamppicture.h"
 #include "lampplaces.h"
@@ -22,6 +23,7 @@ std::unique_ptr<TUhr> showClockWindow(QTime localTime, const std::function<void(
     Stunde = Minute = Sekunde = 0;
     fixedLocalTime = localTime;
     auto uhr = std::make_unique<TUhr>();
+    attachDesktop(*uhr);
     if (prepare)
         prepare(*uhr);
     uhr->show();

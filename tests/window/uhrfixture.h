@@ -14,8 +14,9 @@
 extern const QStringList lampNames;
 
 // The clock window every window test starts from: the clock state back at 0:00:00,
-// the local time the window reads fixed at localTime, the window created, prepared
-// as the program prepares it before showing it (if at all), shown and active. Null,
+// the local time the window reads fixed at localTime, the window created with the
+// desktop's part attached, prepared as the program prepares it before showing it (if
+// at all), shown and active. Null,
 // with a warning, if it never became active.
 std::unique_ptr<TUhr> showClockWindow(QTime localTime = QTime(13, 17, 8),
                                       const std::function<void(TUhr &)> &prepare = {});

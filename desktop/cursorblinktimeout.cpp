@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 
-namespace fw {
+namespace desk {
 
 CursorBlinkTimeout::CursorBlinkTimeout(int milliseconds, QObject *parent)
     : QObject(parent)
@@ -49,4 +49,4 @@ bool CursorBlinkTimeout::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace fw
+} // namespace desk

@@ -8,7 +8,7 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
-namespace fw {
+namespace desk {
 
 ClockSetWatch::ClockSetWatch(QObject *parent)
     : QObject(parent)
@@ -46,4 +46,4 @@ void ClockSetWatch::readCancellation()
     }
 }
 
-} // namespace fw
+} // namespace desk

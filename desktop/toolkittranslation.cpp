@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-namespace fw {
+namespace desk {
 
 void loadGermanToolkitTexts(QCoreApplication &application)
 {
@@ -17,4 +17,4 @@ void loadGermanToolkitTexts(QCoreApplication &application)
         delete translator;
 }
 
-} // namespace fw
+} // namespace desk

@@ -21,7 +21,7 @@ private slots:
 void TestToolkitTranslation::initTestCase()
 {
     QVERIFY2(QLocale::system().language() != QLocale::German, qPrintable(QLocale::system().name()));
-    fw::loadGermanToolkitTexts(*qApp);
+    desk::loadGermanToolkitTexts(*qApp);
 }
 
 // Opened as a right click opens it, read while it shows.

@@ -3,11 +3,11 @@
 #include <QIcon>
 #include <QStringList>
 
-namespace fw {
+namespace desk {
 
 // An icon drawn pixel by pixel at the sizes its bitmaps have, and from its scalable
 // drawing at every other size: a drawing scaled down to a title bar's 16 or 24 pixels
 // blurs its thin lines, a bitmap scaled up turns blocky.
 QIcon pixelIcon(const QString &drawing, const QStringList &bitmaps);
 
-} // namespace fw
+} // namespace desk

@@ -5,9 +5,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace fw {
+namespace desk {
 
-StepKeys::StepKeys(QLineEdit *entry, PanelButton *up, PanelButton *down)
+StepKeys::StepKeys(QLineEdit *entry, fw::PanelButton *up, fw::PanelButton *down)
     : QObject(entry)
     , m_up(up)
     , m_down(down)
@@ -25,7 +25,7 @@ bool StepKeys::eventFilter(QObject *watched, QEvent *event)
     // hands a key that the screen reader answers for too late to the program as well.
     if (key->modifiers() != Qt::NoModifier)
         return false;
-    PanelButton *panel = key->key() == Qt::Key_Up ? m_up : key->key() == Qt::Key_Down ? m_down : nullptr;
+    fw::PanelButton *panel = key->key() == Qt::Key_Up ? m_up : key->key() == Qt::Key_Down ? m_down : nullptr;
     if (!panel)
         return false;
     // Held down, the key repeats and steps on, as repeated clicks would.
@@ -33,4 +33,4 @@ bool StepKeys::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-} // namespace fw
+} // namespace desk

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 
-namespace fw {
+namespace desk {
 namespace {
 
 // Which bars a key moves, and how.
@@ -61,4 +61,4 @@ bool ScrollKeys::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-} // namespace fw
+} // namespace desk

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-namespace fw {
+namespace desk {
 
 // While a screen reader listens, Qt's accessibility bridge (AT-SPI, Qt 6.4) holds back
 // each key that no shortcut took, asks the screen reader about it and afterwards posts
@@ -23,4 +23,4 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
-} // namespace fw
+} // namespace desk

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace fw {
+namespace desk {
 namespace {
 
 struct HeldMessage {
@@ -118,4 +118,4 @@ void requireColourDisplay(const QString &programName)
                     .arg(screen->depth()));
 }
 
-} // namespace fw
+} // namespace desk

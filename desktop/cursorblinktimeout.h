@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QTimer>
 
-namespace fw {
+namespace desk {
 
 // The text cursor stops blinking after a while without input, as the cursors of the
 // desktop's other programs do (GTK's gtk-cursor-blink-timeout, 10 s by default): it
@@ -30,4 +30,4 @@ private:
     bool m_stopped = false;
 };
 
-} // namespace fw
+} // namespace desk

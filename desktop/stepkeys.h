@@ -3,10 +3,11 @@
 #include <QObject>
 
 class QLineEdit;
-
 namespace fw {
-
 class PanelButton;
+}
+
+namespace desk {
 
 // Up and Down (the arrow keys, not the keypad's) in an entry click the panels that step
 // its value, so that what the mouse does with the panels the keyboard does too; the
@@ -16,14 +17,14 @@ class StepKeys : public QObject
     Q_OBJECT
 
 public:
-    StepKeys(QLineEdit *entry, PanelButton *up, PanelButton *down);
+    StepKeys(QLineEdit *entry, fw::PanelButton *up, fw::PanelButton *down);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    PanelButton *m_up;
-    PanelButton *m_down;
+    fw::PanelButton *m_up;
+    fw::PanelButton *m_down;
 };
 
-} // namespace fw
+} // namespace desk

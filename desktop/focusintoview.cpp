@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QScrollArea>
 
-namespace fw {
+namespace desk {
 
 FocusIntoView::FocusIntoView(QScrollArea *area)
     : QObject(area)
@@ -28,4 +28,4 @@ void FocusIntoView::show(QWidget *focus)
         m_area->ensureWidgetVisible(focus); // Qt's own margin around it, as Tab in the area keeps
 }
 
-} // namespace fw
+} // namespace desk

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-namespace fw {
+namespace desk {
 
 namespace {
 
@@ -64,4 +64,4 @@ QIcon pixelIcon(const QString &drawing, const QStringList &bitmaps)
     return QIcon(new PixelIconEngine(drawing, bitmaps));
 }
 
-} // namespace fw
+} // namespace desk

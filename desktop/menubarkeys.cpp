@@ -9,7 +9,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 
-namespace fw {
+namespace desk {
 
 MenuBarKeys::MenuBarKeys(QMenuBar *menuBar)
     : QObject(menuBar)
@@ -77,4 +77,4 @@ bool MenuBarKeys::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-} // namespace fw
+} // namespace desk

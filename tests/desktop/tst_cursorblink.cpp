@@ -78,7 +78,7 @@ void TestCursorBlink::blinkStopsAfterQuietTimeAndResumesOnInput()
 {
     QFETCH(bool, byKey);
 
-    fw::CursorBlinkTimeout timeout(quietTime);
+    desk::CursorBlinkTimeout timeout(quietTime);
     QVERIFY(timeout.blinking());
     QVERIFY(paintsDuring(1300) >= 2); // before the quiet time is up it blinks
     QTRY_VERIFY_WITH_TIMEOUT(!timeout.blinking(), quietTime);

@@ -4,7 +4,7 @@
 
 class QSocketNotifier;
 
-namespace fw {
+namespace desk {
 
 // Tells at once when the computer's real-time clock is set: by hand, by time
 // synchronisation, or on a resume from suspend. The kernel says so through a timerfd
@@ -31,4 +31,4 @@ private:
     QSocketNotifier *m_notifier = nullptr;
 };
 
-} // namespace fw
+} // namespace desk

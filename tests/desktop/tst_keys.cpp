@@ -108,7 +108,7 @@ struct SteppedEntry {
 
     SteppedEntry()
     {
-        new fw::StepKeys(&entry, &up, &down);
+        new desk::StepKeys(&entry, &up, &down);
         window.show();
         if (!QTest::qWaitForWindowActive(&window))
             qWarning("the entry's window did not become active");

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
-namespace fw {
+namespace desk {
 
 AltKeyCopies::AltKeyCopies(QObject *parent)
     : QObject(parent)
@@ -22,4 +22,4 @@ bool AltKeyCopies::eventFilter(QObject *watched, QEvent *event)
     return key == Qt::Key_Alt || key == Qt::Key_Meta;
 }
 
-} // namespace fw
+} // namespace desk

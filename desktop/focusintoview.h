@@ -5,7 +5,7 @@
 class QScrollArea;
 class QWidget;
 
-namespace fw {
+namespace desk {
 
 // A control inside a scroll area that gets the keyboard focus, by Tab, by a command
 // that shows it or by a click, is scrolled into view, and so is the control with the
@@ -27,4 +27,4 @@ private:
     QScrollArea *m_area;
 };
 
-} // namespace fw
+} // namespace desk

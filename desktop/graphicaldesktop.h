@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace fw {
+namespace desk {
 
 // While one lives, a fatal error of the toolkit (it found no display to connect to)
 // ends the process with exit status 1 and one German line on stderr that names the
@@ -32,4 +32,4 @@ QString triedDisplay();
 // program. Call once the application object exists.
 void requireColourDisplay(const QString &programName);
 
-} // namespace fw
+} // namespace desk

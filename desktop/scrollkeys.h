@@ -4,7 +4,7 @@
 
 class QScrollArea;
 
-namespace fw {
+namespace desk {
 
 // While a window's keyboard focus is on no control (the live clock, the simulation),
 // the keys that scroll a view elsewhere on the desktop scroll the window's form, so
@@ -28,4 +28,4 @@ private:
     QScrollArea *m_area;
 };
 
-} // namespace fw
+} // namespace desk

@@ -6,7 +6,7 @@
 class QMenuBar;
 class QWidget;
 
-namespace fw {
+namespace desk {
 
 // F10 enters the menu bar on its first command, as Alt pressed and released alone does:
 // Left and Right walk the commands (QMenuBar's own keys), Enter or Space runs the one
@@ -32,4 +32,4 @@ private:
     QPointer<QWidget> m_focusBefore;
 };
 
-} // namespace fw
+} // namespace desk

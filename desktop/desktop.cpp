@@ -1,0 +1,43 @@
+#include "desktop.h"
+
+#include "clocksetwatch.h"
+#include "cursorblinktimeout.h"
+#include "focusintoview.h"
+#include "menubarkeys.h"
+#include "pixelicon.h"
+#include "scrollkeys.h"
+#include "stepkeys.h"
+#include "uhr.h"
+
+#include <QMenuBar>
+
+namespace {
+
+// The desktop's own blink timeout (GTK's gtk-cursor-blink-timeout) by default.
+constexpr int cursorBlinkTimeout = 10000; // ms
+
+} // namespace
+
+void attachDesktop(TUhr &uhr)
+{
+    Q_INIT_RESOURCE(kestaluhr); // the window's icon, from the window's static library
+    // Title bars and task bars show 16 to 32 pixels: there the icon is drawn pixel by
+    // pixel in its 16 colours, at every other size and scale from the drawing.
+    uhr.setWindowIcon(desk::pixelIcon(QStringLiteral(":/kestaluhr.svg"),
+                                      {QStringLiteral(":/kestaluhr-16.xpm"), QStringLiteral(":/kestaluhr-24.xpm"),
+                                       QStringLiteral(":/kestaluhr-32.xpm")}));
+    // F10 enters the menu bar, as Alt alone does; its commands run through the same guard.
+    new desk::MenuBarKeys(uhr.menuBar());
+    // Up and Down in an entry step it as its panels do.
+    for (const TUhr::Einsteller &einsteller : uhr.Einstellbar())
+        new desk::StepKeys(einsteller.Eingabe, einsteller.Plus, einsteller.Minus);
+    // In a window smaller than its face the focused control is kept in view, and with
+    // the focus on no control the keys scroll to the lamps out of view.
+    new desk::FocusIntoView(uhr.Zifferblatt());
+    new desk::ScrollKeys(uhr.Zifferblatt(), &uhr);
+    // The example mode leaves the focus in an entry: its cursor blinks only while used.
+    new desk::CursorBlinkTimeout(cursorBlinkTimeout, &uhr);
+    // A set system clock is shown at once, not only at the live clock's next tick.
+    fw::Timer *takt = uhr.Sekundentakt();
+    QObject::connect(new desk::ClockSetWatch(takt), &desk::ClockSetWatch::clockSet, takt, &fw::Timer::clockWasSet);
+}
