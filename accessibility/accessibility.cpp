@@ -2,9 +2,12 @@
 
 #include "clockaccessibility.h"
 #include "clockaccessibles.h"
+#include "qtworkaround.h"
 #include "uhr.h"
 
 #include <QAccessible>
+
+QT_WORKAROUND_CHECKED_UP_TO(6, 4, "an update handler only while a screen reader listens");
 
 namespace {
 

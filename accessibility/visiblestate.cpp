@@ -1,14 +1,15 @@
 #include "visiblestate.h"
 
+#include "qtworkaround.h"
+
 #include <QAccessible>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
-#include <QtGlobal>
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
+QT_WORKAROUND_CHECKED_UP_TO(6, 6, "no visible state change from the AT-SPI bridge");
 
 namespace {
 
@@ -44,11 +45,3 @@ void tellVisibleChanged(QObject *object, bool visible)
            << QVariant::fromValue(objectReference(connection, objectPathPrefix + QStringLiteral("root")));
     connection.send(signal);
 }
-
-#else
-
-void tellVisibleChanged(QObject *, bool)
-{
-}
-
-#endif

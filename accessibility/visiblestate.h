@@ -9,6 +9,5 @@ class QObject;
 // and object path that Qt's own bridge uses for the object. Does nothing while no bridge
 // is connected. No Qt release sends it itself: the bridge (atspiadaptor.cpp) still maps
 // ObjectShow and ObjectHide to "showing" alone in the 6.6 sources it was checked
-// against, so the workaround is built for Qt up to 6.6 and must be checked again for a
-// newer one.
+// against, so a build against a newer Qt stops until it is checked again.
 void tellVisibleChanged(QObject *object, bool visible);

@@ -1,7 +1,11 @@
 #include "altkeycopies.h"
 
+#include "qtworkaround.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
+
+QT_WORKAROUND_CHECKED_UP_TO(6, 4, "key copies from the AT-SPI bridge");
 
 namespace desk {
 

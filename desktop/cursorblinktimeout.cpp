@@ -1,7 +1,11 @@
 #include "cursorblinktimeout.h"
 
+#include "qtworkaround.h"
+
 #include <QApplication>
 #include <QEvent>
+
+QT_WORKAROUND_CHECKED_UP_TO(6, 4, "no cursor blink timeout");
 
 namespace desk {
 

@@ -1,13 +1,15 @@
 #include "menubarkeys.h"
 
 #include "altkeycopies.h"
+#include "qtworkaround.h"
 
 #include <algorithm>
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QShortcut>
+
+QT_WORKAROUND_CHECKED_UP_TO(6, 4, "F10 does not enter the menu bar");
 
 namespace desk {
 

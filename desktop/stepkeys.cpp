@@ -1,9 +1,12 @@
 #include "stepkeys.h"
 
 #include "panelbutton.h"
+#include "qtworkaround.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
+
+QT_WORKAROUND_CHECKED_UP_TO(6, 4, "keypad keys reach the program behind a screen reader");
 
 namespace desk {
 

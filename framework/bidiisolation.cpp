@@ -1,6 +1,10 @@
 #include "bidiisolation.h"
 
+#include "qtworkaround.h"
+
 #include <QList>
+
+QT_WORKAROUND_CHECKED_UP_TO(6, 4, "isolates not skipped for a text direction");
 
 namespace fw {
 namespace {

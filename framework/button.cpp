@@ -1,6 +1,10 @@
 #include "button.h"
 
+#include "qtworkaround.h"
+
 #include <QKeyEvent>
+
+QT_WORKAROUND_CHECKED_UP_TO(6, 4, "keypad keys reach the program behind a screen reader");
 
 namespace fw {
 

@@ -1,6 +1,10 @@
 #include "readabledetails.h"
 
+#include "qtworkaround.h"
+
 #include <QTextEdit>
+
+QT_WORKAROUND_CHECKED_UP_TO(6, 4, "message box details out of the focus chain");
 
 namespace fw {
 
