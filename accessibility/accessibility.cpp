@@ -1,5 +1,6 @@
 #include "accessibility.h"
 
+#include "buttonaccessible.h"
 #include "clockaccessibility.h"
 #include "clockaccessibles.h"
 #include "uhr.h"
@@ -36,6 +37,7 @@ void clockUpdateHandler(QAccessibleEvent *event)
 void installAccessibility()
 {
     static const bool installed = [] {
+        installButtonAccessible();
         QAccessible::installFactory(clockAccessibleFactory);
         passOn = QAccessible::installUpdateHandler(clockUpdateHandler);
         return true;
