@@ -1,6 +1,6 @@
 #include "accessibility.h"
 
-#include "buttonaccessible.h"
+#include "controlaccessibles.h"
 #include "clockaccessibility.h"
 #include "clockaccessibles.h"
 #include "uhr.h"
@@ -37,7 +37,7 @@ void clockUpdateHandler(QAccessibleEvent *event)
 void installAccessibility()
 {
     static const bool installed = [] {
-        installButtonAccessible();
+        installControlAccessibles();
         QAccessible::installFactory(clockAccessibleFactory);
         passOn = QAccessible::installUpdateHandler(clockUpdateHandler);
         return true;

@@ -107,10 +107,14 @@ void ClockAccessibility::commandDone(TUhr::Befehl command)
     case TUhr::Befehl::Simulation: {
         const bool live = command == TUhr::Befehl::Uhrzeitholen;
         const State runs = live ? State::LiveRuns : State::SimulationRuns;
-        if (m_state == runs)
+        if (m_state == runs) {
             say(timeTold());
-        else
+        } else {
             m_state = live ? State::LiveChosen : State::SimulationChosen;
+            // The simulation's first tick hides the row, and the window that takes the
+            // focus is heard with its description, which names the mode and the time.
+            m_heardWithFocus = !live && focusInRow;
+        }
         break;
     }
     case TUhr::Befehl::Beispieleeingeben:
@@ -142,7 +146,8 @@ void ClockAccessibility::faceShown(const LampColours &colours)
     case State::SimulationChosen:
         m_state = m_state == State::LiveChosen ? State::LiveRuns : State::SimulationRuns;
         m_faceTold.clear(); // the window's description comes back
-        say(timeTold());
+        if (!std::exchange(m_heardWithFocus, false))
+            say(timeTold());
         break;
     case State::Examples:
     case State::LiveRuns:

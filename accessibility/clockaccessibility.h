@@ -33,7 +33,8 @@ public:
     //   BefehlAusgefuehrt(Uhrzeitholen):      LiveRuns stays (saying the mode and the time),
     //                                         any other -> LiveChosen
     //   BefehlAusgefuehrt(Simulation):        SimulationRuns stays (saying the mode and the
-    //                                         time), any other -> SimulationChosen
+    //                                         time), any other -> SimulationChosen (from the
+    //                                         row heard with the window that takes the focus)
     //   BefehlAusgefuehrt(Beispieleeingeben): -> Examples
     //   ZeitGezeigt:                          LiveChosen -> LiveRuns, SimulationChosen ->
     //                                         SimulationRuns, saying the mode and the first
@@ -104,6 +105,7 @@ private:
     QAccessible::Id m_face;
     QList<QAccessible::Id> m_notifications; // oldest first
     State m_state = State::Examples;
+    bool m_heardWithFocus = false; // the running mode just chosen is heard as the window takes the focus
     QString m_faceTime; // what the face showed at the last redraw
 
     // What is to be said, the next time the listener can hear it.

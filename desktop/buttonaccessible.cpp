@@ -1,7 +1,5 @@
 #include "buttonaccessible.h"
 
-#include "panelbutton.h"
-
 #include <QAbstractButton>
 #include <QKeySequence>
 #include <QMetaObject>
@@ -72,24 +70,4 @@ QStringList ButtonAccessible::keyBindingsForAction(const QString &actionName) co
     if ((actionName == pressAction() || actionName == toggleAction()) && !button()->shortcut().isEmpty())
         return {button()->shortcut().toString(QKeySequence::NativeText)};
     return QAccessibleWidget::keyBindingsForAction(actionName);
-}
-
-QAccessibleInterface *buttonAccessibleFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1StringView(fw::PanelButton::staticMetaObject.className())
-        || className == QLatin1StringView(QPushButton::staticMetaObject.className())) {
-        auto *button = static_cast<QAbstractButton *>(object);
-        if (!qobject_cast<QPushButton *>(button) || !static_cast<QPushButton *>(button)->menu())
-            return new ButtonAccessible(button);
-    }
-    return nullptr;
-}
-
-void installButtonAccessible()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(buttonAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
 }

@@ -24,10 +24,3 @@ public:
 private:
     QAbstractButton *button() const;
 };
-
-// For QAccessible::installFactory: the interface above for the program's panels and
-// push buttons, which Qt would give its own.
-QAccessibleInterface *buttonAccessibleFactory(const QString &className, QObject *object);
-
-// Installs the factory once; installing again does nothing.
-void installButtonAccessible();

@@ -1,4 +1,4 @@
-#include "buttonaccessible.h"
+#include "controlaccessibles.h"
 #include "panelbutton.h"
 
 #include <QAccessible>
@@ -24,7 +24,7 @@ private slots:
 // As the program installs it, before the first button exists.
 void TestPanelButtonAccessible::initTestCase()
 {
-    installButtonAccessible();
+    installControlAccessibles();
 }
 
 // Assistive technology sees a push button with its press action, named by

@@ -705,9 +705,11 @@ void TestUhrAccessibility::liveClockSaysItsFirstTimeOnce()
 void TestUhrAccessibility::simulationSaysItsFirstTimeOnce_data()
 {
     QTest::addColumn<bool>("fromTheRow");
-    QTest::newRow("from the window") << false;
-    // The row goes with the first tick, and the window takes the focus.
-    QTest::newRow("from the input row") << true;
+    QTest::addColumn<QStringList>("first"); // what is said of the simulation just chosen
+    QTest::newRow("from the window") << false << QStringList{"Simulation, 0:01 Uhr"};
+    // The row goes with the first tick, and the window takes the focus: the window's
+    // description says it, and it is said once.
+    QTest::newRow("from the input row") << true << QStringList{};
 }
 
 // Like the live clock, the simulation says its name and the first time it shows, then
@@ -723,12 +725,15 @@ void TestUhrAccessibility::simulationSaysItsFirstTimeOnce()
     QSignalSpy ticks(component<fw::Timer>(*uhr, "TiSim"), &fw::Timer::timeout);
     chooseCommand(*uhr, QStringLiteral("Simulation1"));
     QCOMPARE(window()->text(QAccessible::Description), QString()); // the face shows no time of its own yet
+    QFETCH(QStringList, first);
+    QVERIFY(ticks.wait(1000));
+    QCOMPARE(window()->text(QAccessible::Description), QStringLiteral("Simulation, 0:01 Uhr"));
     QTRY_VERIFY(ticks.size() >= 3);
-    QCOMPARE(spoken(), QStringList({"Simulation, 0:01 Uhr"}));
+    QCOMPARE(spoken(), first);
     chooseCommand(*uhr, QStringLiteral("Simulation1"));
     const QString again = QStringLiteral("Simulation, ") + face()->text(QAccessible::Name);
     QTRY_VERIFY(ticks.size() >= 6);
-    QCOMPARE(spoken(), QStringList({"Simulation, 0:01 Uhr", again}));
+    QCOMPARE(spoken(), first << again);
     QCOMPARE(window()->text(QAccessible::Description), QStringLiteral("Simulation, ") + face()->text(QAccessible::Name));
 }
 
