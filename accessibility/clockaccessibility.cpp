@@ -266,6 +266,12 @@ bool ClockAccessibility::holdsBack(QAccessibleEvent *event, const std::function<
         if (bar && !bar->hasFocus())
             return true;
         m_focusTold = object;
+        // An entry that the Tab key enters selects its text before Qt tells of the
+        // focus, and one that the focus leaves drops its selection: a screen reader
+        // would say the selection, then the entry, then the selection again, or "Text
+        // unselected" of an entry left. Told of the focus, it says the selection with
+        // the entry that has it.
+        m_heldSelection.clear();
         return false;
     }
     if (!object || !m_uhr->Eingabezeile().contains(object))
@@ -294,6 +300,12 @@ bool ClockAccessibility::holdsBack(QAccessibleEvent *event, const std::function<
         m_heldText << remade<QAccessibleTextCursorEvent>(
             entry, forward, static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition());
         break;
+    case QAccessible::TextSelectionChanged: {
+        const auto *selected = static_cast<QAccessibleTextSelectionEvent *>(event);
+        m_heldSelection << remade<QAccessibleTextSelectionEvent>(entry, forward, selected->selectionStart(),
+                                                                 selected->selectionEnd());
+        break;
+    }
     default:
         return false;
     }
@@ -305,6 +317,9 @@ void ClockAccessibility::releaseHeldText()
 {
     const auto held = std::exchange(m_heldText, {});
     for (const auto &replay : held)
+        replay();
+    const auto selections = std::exchange(m_heldSelection, {});
+    for (const auto &replay : selections)
         replay();
 }
 

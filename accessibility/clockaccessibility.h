@@ -82,7 +82,8 @@ public:
 
     // For the update handler: an entry's own text events are held for one turn of the
     // event loop and dropped if the step that wrote the text is said instead (Orca would
-    // speak a lone digit of the new value first); a menu item is told as focused only
+    // speak a lone digit of the new value first), and a selection made as the focus
+    // moves is heard with the focus; a menu item is told as focused only
     // while the menu bar has the keyboard. Returns whether it holds the event back.
     bool holdsBack(QAccessibleEvent *event, const std::function<void(QAccessibleEvent *)> &forward);
 
@@ -122,5 +123,6 @@ private:
     QPointer<QObject> m_focusTold; // what a screen reader was last told has the focus
 
     QList<std::function<void()>> m_heldText;
+    QList<std::function<void()>> m_heldSelection; // dropped if the focus moves
     QTimer m_releaseText;
 };

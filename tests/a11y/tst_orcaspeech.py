@@ -145,8 +145,13 @@ try:
                   hours.queryText().getText(0, -1), str((before + 10) % 24))
 
     # A complaint is heard when the button raised it, and not after a step.
-    step("hour 30 and the button", lambda: (keys("ctrl+a"), type_text("30"), keys("Tab", "Tab", "Return")),
-         "notification Die Stundenzahl ist falsch, 20:17 Uhr.")
+    said = step("hour 30 and the button", lambda: (keys("ctrl+a"), type_text("30"), keys("Tab", "Tab", "Return")),
+                "Minute text.", "notification Die Stundenzahl ist falsch, 20:17 Uhr.")
+    # Tab into the minutes, which hold 17, selects them: heard with the entry, not before it.
+    entered = said.index("Minute text.")
+    tabbed = max(i for i, s in enumerate(said[:entered]) if s == "tab ")
+    checks.check("Tab into the minutes said the selection before the entry: %s" % said[tabbed:entered + 2],
+                 not any("selected" in s for s in said[tabbed:entered]))
     step("a step after the complaint", lambda: keys("shift+Tab", "shift+Tab", "Up"),
          "Stunde text.", "notification 0:17 Uhr.", never=["notification Die Stundenzahl"])
 

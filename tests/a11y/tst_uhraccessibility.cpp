@@ -102,6 +102,8 @@ private slots:
     void commandIsNamedOnce_data();
     void commandIsNamedOnce();
     void menuItemsAreFocusedOnlyWithTheBar();
+    void selectionIsHeardWithTheFocus_data();
+    void selectionIsHeardWithTheFocus();
     void rowHidesWithItsControls();
     void aClickBeforeTheFirstTickIsWhatIsSaid();
     void focusAfterEachCommand_data();
@@ -925,6 +927,43 @@ void TestUhrAccessibility::menuItemsAreFocusedOnlyWithTheBar()
     QTest::keyClick(uhr.get(), Qt::Key_F10);
     QTRY_VERIFY(bar->hasFocus());
     QCOMPARE(itemFocus(), 1);
+}
+
+void TestUhrAccessibility::selectionIsHeardWithTheFocus_data()
+{
+    QTest::addColumn<bool>("focusFollows");
+    QTest::addColumn<int>("selections"); // selection events told
+    // Tab into an entry selects its text, then Qt tells of the focus; the entry left
+    // drops its selection likewise.
+    QTest::newRow("Tab into the entry") << true << 0;
+    // Ctrl+A in the entry that has the focus already.
+    QTest::newRow("selected in the focused entry") << false << 1;
+}
+
+// A selection made as the entry takes the focus is heard with the focus, not before
+// it; any other selection is told, after its key.
+void TestUhrAccessibility::selectionIsHeardWithTheFocus()
+{
+    QFETCH(bool, focusFollows);
+    chooseCommand(*uhr, QStringLiteral("Beispieleeingeben1"));
+    auto *minutes = component<QLineEdit>(*uhr, "EdM");
+    minutes->setText(QStringLiteral("23"));
+    waitLongerThanQuiet();
+    told.clear();
+    QAccessibleTextSelectionEvent selected(minutes, 0, 2);
+    clockUpdateHandler(&selected);
+    if (focusFollows) {
+        QAccessibleEvent focus(minutes, QAccessible::Focus);
+        clockUpdateHandler(&focus);
+    }
+    QTest::qWait(50);
+    QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(minutes);
+    QTEST(int(std::count_if(told.begin(), told.end(), [&](const Told &e) {
+              return e.type == QAccessible::TextSelectionChanged && e.object == entry;
+          })), "selections");
+    QCOMPARE(int(std::count_if(told.begin(), told.end(), [&](const Told &e) {
+                 return e.type == QAccessible::Focus && e.object == entry;
+             })), focusFollows ? 1 : 0);
 }
 
 // The row's holder stays on screen with the lamps; to a screen reader the row shows and
