@@ -164,7 +164,7 @@ try:
     press(find(application, "push button", "Stunde eins mehr"))
     press(find(application, "push button", "Zeit anzeigen"))
     press(find(application, "menu item", "Beispiele eingeben"))  # a command the box blocks says nothing
-    time.sleep(1.0)  # the button's Press clicks after 100 ms; nothing may follow it
+    time.sleep(1.0)  # a Press clicks at the program's next turn; nothing may follow it
     checks.expect("what a Press behind the error box made Orca say", orca.spoken(mark), [])
     hours = find(application, "text", "Stunde")
     hours.queryEditableText().setTextContents("5")  # nor does an edit of the entry behind the box

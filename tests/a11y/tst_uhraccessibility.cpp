@@ -163,7 +163,7 @@ void TestUhrAccessibility::waitLongerThanQuiet()
 }
 
 // Press, as assistive technology does it: the action is carried out from the event
-// loop (a button's once Qt has shown it down for a moment).
+// loop (a button's click at its next turn).
 void TestUhrAccessibility::press(const char *name)
 {
     QAccessibleInterface *target = accessibleOf(name);
@@ -886,7 +886,7 @@ void TestUhrAccessibility::noPressReachesTheWindowBehindTheErrorBox()
             accessibleOf(name)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         for (int i = 0; i < menu->childCount(); ++i)
             menu->child(i)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTimer::singleShot(400, box, [box, &texts] { // the button's Press clicks after 100 ms
+        QTimer::singleShot(400, box, [box, &texts] { // long after the Presses' clicks came
             texts << box->text();
             box->accept();
         });
