@@ -2,6 +2,7 @@
 
 #include "clockaccessibility.h"
 #include "clockaccessibles.h"
+#include "controlaccessibles.h"
 #include "qtworkaround.h"
 #include "uhr.h"
 
@@ -39,6 +40,7 @@ void clockUpdateHandler(QAccessibleEvent *event)
 void installAccessibility()
 {
     static const bool installed = [] {
+        installControlAccessibles();
         QAccessible::installFactory(clockAccessibleFactory);
         passOn = QAccessible::installUpdateHandler(clockUpdateHandler);
         return true;

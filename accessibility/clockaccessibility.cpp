@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPointer>
 
 #include <utility>
@@ -64,7 +65,18 @@ AnnouncementAccessible *ClockAccessibility::notification() const
 
 QString ClockAccessibility::timeTold() const
 {
-    return m_state == State::LiveChosen || m_state == State::SimulationChosen ? QString() : m_faceTime;
+    switch (m_state) {
+    case State::LiveChosen:
+    case State::SimulationChosen:
+        break;
+    case State::Examples:
+        return m_faceTime;
+    case State::LiveRuns:
+        return messageAndTime(liveClockSaid(), m_faceTime);
+    case State::SimulationRuns:
+        return messageAndTime(simulationSaid(), m_faceTime);
+    }
+    return QString();
 }
 
 QString ClockAccessibility::rowSaid() const
@@ -78,13 +90,13 @@ bool ClockAccessibility::rowShows() const
     return !m_uhr->Eingabezeile().constLast()->isHidden();
 }
 
-// The live clock and the simulation are heard once, with the first time they show:
-// chosen again while they run they show their own time already. A simulation chosen
-// in the input row is heard with the window, which takes the focus at its first tick.
-// The examples chosen again with the focus in the row say their prompt, which a focus
-// that moves into the row hears from the row's name. After any command the menu is
-// closed, but a screen reader still stands on its item unless the focus moved: it is
-// told where the focus is, once the window has placed it.
+// What the listener hears of a command names the mode that runs after it: the live
+// clock and the simulation with their first own time ("Simulation, 0:01 Uhr"), chosen
+// again while they run with the time they show. The examples chosen again with the focus
+// in the row say their prompt, which a focus that moves into the row hears from the
+// row's name. After any command the menu is closed, but a screen reader still stands on
+// its item unless the focus moved: it is told where the focus is, once the window has
+// placed it.
 void ClockAccessibility::commandDone(TUhr::Befehl command)
 {
     const QWidget *focus = m_uhr->focusWidget();
@@ -92,15 +104,19 @@ void ClockAccessibility::commandDone(TUhr::Befehl command)
     const State before = m_state;
     switch (command) {
     case TUhr::Befehl::Uhrzeitholen:
-        if (m_state != State::LiveRuns)
-            m_state = State::LiveChosen;
+    case TUhr::Befehl::Simulation: {
+        const bool live = command == TUhr::Befehl::Uhrzeitholen;
+        const State runs = live ? State::LiveRuns : State::SimulationRuns;
+        if (m_state == runs) {
+            say(timeTold());
+        } else {
+            m_state = live ? State::LiveChosen : State::SimulationChosen;
+            // The simulation's first tick hides the row, and the window that takes the
+            // focus is heard with its description, which names the mode and the time.
+            m_heardWithFocus = !live && focusInRow;
+        }
         break;
-    case TUhr::Befehl::Simulation:
-        if (focusInRow)
-            m_state = State::SimulationRuns;
-        else if (m_state != State::SimulationRuns)
-            m_state = State::SimulationChosen;
-        break;
+    }
     case TUhr::Befehl::Beispieleeingeben:
         m_state = State::Examples;
         if (focusInRow)
@@ -109,8 +125,11 @@ void ClockAccessibility::commandDone(TUhr::Befehl command)
     case TUhr::Befehl::Programmbeenden:
         break;
     }
-    if (timeTold().isEmpty() && before != m_state)
-        tellScreenReader(QAccessible::queryAccessibleInterface(m_uhr), QAccessible::DescriptionChanged);
+    if (before != m_state) {
+        m_faceTold.clear(); // the window's description names the mode
+        if (timeTold().isEmpty())
+            tellScreenReader(QAccessible::queryAccessibleInterface(m_uhr), QAccessible::DescriptionChanged);
+    }
     tellTimeSoon();
     QMetaObject::invokeMethod(this, &ClockAccessibility::presentFocus, Qt::QueuedConnection);
 }
@@ -127,7 +146,8 @@ void ClockAccessibility::faceShown(const LampColours &colours)
     case State::SimulationChosen:
         m_state = m_state == State::LiveChosen ? State::LiveRuns : State::SimulationRuns;
         m_faceTold.clear(); // the window's description comes back
-        say(m_faceTime);
+        if (!std::exchange(m_heardWithFocus, false))
+            say(timeTold());
         break;
     case State::Examples:
     case State::LiveRuns:
@@ -199,8 +219,8 @@ void ClockAccessibility::tellTime()
         return;
     }
     m_rowTold.clear();
-    if (m_faceTime != m_faceTold && !timeTold().isEmpty()) {
-        m_faceTold = m_faceTime;
+    if (const QString told = timeTold(); told != m_faceTold && !told.isEmpty()) {
+        m_faceTold = told;
         m_sinceTold.start();
         tellScreenReader(face(), QAccessible::NameChanged);
         tellScreenReader(QAccessible::queryAccessibleInterface(m_uhr), QAccessible::DescriptionChanged);
@@ -212,7 +232,9 @@ void ClockAccessibility::presentFocus()
     if (!m_uhr->isVisible() || QApplication::activeWindow() != m_uhr)
         return;
     QWidget *focus = m_uhr->focusWidget();
-    tellScreenReader(QAccessible::queryAccessibleInterface(focus ? focus : m_uhr), QAccessible::Focus);
+    QObject *focused = focus ? focus : m_uhr;
+    if (focused != m_focusTold) // else Qt has told it already
+        tellScreenReader(QAccessible::queryAccessibleInterface(focused), QAccessible::Focus);
 }
 
 namespace {
@@ -235,6 +257,23 @@ std::function<void()> remade(const QPointer<QObject> &entry, const std::function
 bool ClockAccessibility::holdsBack(QAccessibleEvent *event, const std::function<void(QAccessibleEvent *)> &forward)
 {
     QObject *object = event->object();
+    if (event->type() == QAccessible::Focus) {
+        // Qt tells of a menu command's item as focused whenever the command runs, an
+        // Alt+letter too, though the keyboard stays where it was: the screen reader
+        // would walk to the item and back at every chord, and fall seconds behind a
+        // quick typist. The items are heard while the bar has the keyboard.
+        const auto *bar = qobject_cast<QMenuBar *>(object);
+        if (bar && !bar->hasFocus())
+            return true;
+        m_focusTold = object;
+        // An entry that the Tab key enters selects its text before Qt tells of the
+        // focus, and one that the focus leaves drops its selection: a screen reader
+        // would say the selection, then the entry, then the selection again, or "Text
+        // unselected" of an entry left. Told of the focus, it says the selection with
+        // the entry that has it.
+        m_heldSelection.clear();
+        return false;
+    }
     if (!object || !m_uhr->Eingabezeile().contains(object))
         return false;
     const QPointer<QObject> entry(object);
@@ -261,6 +300,12 @@ bool ClockAccessibility::holdsBack(QAccessibleEvent *event, const std::function<
         m_heldText << remade<QAccessibleTextCursorEvent>(
             entry, forward, static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition());
         break;
+    case QAccessible::TextSelectionChanged: {
+        const auto *selected = static_cast<QAccessibleTextSelectionEvent *>(event);
+        m_heldSelection << remade<QAccessibleTextSelectionEvent>(entry, forward, selected->selectionStart(),
+                                                                 selected->selectionEnd());
+        break;
+    }
     default:
         return false;
     }
@@ -273,11 +318,24 @@ void ClockAccessibility::releaseHeldText()
     const auto held = std::exchange(m_heldText, {});
     for (const auto &replay : held)
         replay();
+    const auto selections = std::exchange(m_heldSelection, {});
+    for (const auto &replay : selections)
+        replay();
 }
 
+// Qt tells of each control as it shows or hides, but not of the row, which only seems
+// to: the form's client area that holds it stays. The row goes with its last control.
 bool ClockAccessibility::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
-        tellVisibleChanged(watched, event->type() == QEvent::ShowToParent);
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+        const bool shows = event->type() == QEvent::ShowToParent;
+        tellVisibleChanged(watched, shows);
+        if (watched == m_uhr->Eingabezeile().constLast()) {
+            QWidget *row = rowHolder(*m_uhr);
+            tellScreenReader(QAccessible::queryAccessibleInterface(row),
+                             shows ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+            tellVisibleChanged(row, shows);
+        }
+    }
     return QObject::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -18,8 +19,8 @@ class ClockFaceAccessible;
 // asks for is worked out when it asks; events only tell it that something changed.
 //
 // The state below changes only on the window's signals (see each handler). Spoken are:
-// the result of a click or a step (its complaint, if any, and the time); the first time
-// of the live clock or the simulation just chosen; the prompt of the examples chosen
+// the result of a click or a step (its complaint, if any, and the time); the mode and
+// the first time of the live clock or the simulation just chosen (or chosen again); the prompt of the examples chosen
 // again while the focus is in the row (a focus that enters the row hears it from the row
 // itself). Steps that follow each other faster than a listener can hear are heard as
 // the value where the user stopped.
@@ -29,13 +30,15 @@ class ClockAccessibility : public QObject
 
 public:
     // What the face shows, as far as a listener is concerned. Transitions:
-    //   BefehlAusgefuehrt(Uhrzeitholen):      LiveRuns stays, any other -> LiveChosen
-    //   BefehlAusgefuehrt(Simulation):        focus in the row -> SimulationRuns (the window
-    //                                         tells the time as it takes the focus);
-    //                                         SimulationRuns stays; any other -> SimulationChosen
+    //   BefehlAusgefuehrt(Uhrzeitholen):      LiveRuns stays (saying the mode and the time),
+    //                                         any other -> LiveChosen
+    //   BefehlAusgefuehrt(Simulation):        SimulationRuns stays (saying the mode and the
+    //                                         time), any other -> SimulationChosen (from the
+    //                                         row heard with the window that takes the focus)
     //   BefehlAusgefuehrt(Beispieleeingeben): -> Examples
     //   ZeitGezeigt:                          LiveChosen -> LiveRuns, SimulationChosen ->
-    //                                         SimulationRuns, saying the first time shown
+    //                                         SimulationRuns, saying the mode and the first
+    //                                         time shown
     //   ErgebnisGezeigt:                      no change (its redraw came first)
     enum class State {
         Examples,         // at start and in the examples: the face shows what the user asked for
@@ -60,11 +63,14 @@ public:
     // that gets to their events late still finds them, with their own text.
     static constexpr qsizetype notificationsKept = 16;
 
-    // The time the face shows, as told ("13:17 Uhr"); empty while a running mode is
-    // chosen and has not yet shown its own time.
+    // The time the face shows, as told: in a running mode after the mode's name
+    // ("Simulation, 13:17 Uhr"), in the examples alone ("13:17 Uhr"); empty while a
+    // running mode is chosen and has not yet shown its own time.
     QString timeTold() const;
     // The input row's name: the message line's text and the time.
     QString rowSaid() const;
+    // Whether the input row shows.
+    bool rowShows() const;
 
     // While the simulation runs, each pair of events costs the program a few
     // milliseconds answering the screen reader's questions: five a second would keep
@@ -76,7 +82,9 @@ public:
 
     // For the update handler: an entry's own text events are held for one turn of the
     // event loop and dropped if the step that wrote the text is said instead (Orca would
-    // speak a lone digit of the new value first). Returns whether it holds the event.
+    // speak a lone digit of the new value first), and a selection made as the focus
+    // moves is heard with the focus; a menu item is told as focused only
+    // while the menu bar has the keyboard. Returns whether it holds the event back.
     bool holdsBack(QAccessibleEvent *event, const std::function<void(QAccessibleEvent *)> &forward);
 
 protected:
@@ -86,7 +94,6 @@ private:
     void commandDone(TUhr::Befehl command);
     void faceShown(const LampColours &colours);
     void resultShown(const QString &complaint);
-    bool rowShows() const;
     void say(const QString &text);
     void sayWhatWaits();
     void announce(const QString &text);
@@ -99,6 +106,7 @@ private:
     QAccessible::Id m_face;
     QList<QAccessible::Id> m_notifications; // oldest first
     State m_state = State::Examples;
+    bool m_heardWithFocus = false; // the running mode just chosen is heard as the window takes the focus
     QString m_faceTime; // what the face showed at the last redraw
 
     // What is to be said, the next time the listener can hear it.
@@ -112,6 +120,9 @@ private:
     QElapsedTimer m_sinceTold;
     QTimer m_tellLater;
 
+    QPointer<QObject> m_focusTold; // what a screen reader was last told has the focus
+
     QList<std::function<void()>> m_heldText;
+    QList<std::function<void()>> m_heldSelection; // dropped if the focus moves
     QTimer m_releaseText;
 };

@@ -253,6 +253,17 @@ QString InputRowAccessible::text(QAccessible::Text kind) const
     return accessibility ? accessibility->rowSaid() : QString();
 }
 
+// The form's client area that holds the row stays on screen with the lamps: the row is
+// hidden when its controls are.
+QAccessible::State InputRowAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    const ClockAccessibility *accessibility = ClockAccessibility::of(m_uhr);
+    if (accessibility && !accessibility->rowShows())
+        state.invisible = true;
+    return state;
+}
+
 AnnouncementAccessible::AnnouncementAccessible(QWidget *window, const QString &text)
     : WidgetlessAccessible(window)
     , m_text(text)

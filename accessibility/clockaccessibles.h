@@ -107,6 +107,7 @@ public:
     int childCount() const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
     QString text(QAccessible::Text kind) const override;
+    QAccessible::State state() const override;
 
 private:
     QList<QWidget *> controls() const;

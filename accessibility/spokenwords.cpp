@@ -36,3 +36,13 @@ QString messageAndTime(const QString &message, const QString &time)
 {
     return message.isEmpty() ? time : message + QStringLiteral(", ") + time;
 }
+
+QString liveClockSaid()
+{
+    return QStringLiteral("aktuelle Zeit");
+}
+
+QString simulationSaid()
+{
+    return QStringLiteral("Simulation");
+}

@@ -17,3 +17,7 @@ QString timeSaid(const LampColours &colours);
 // A message followed by the time ("Die Stundenzahl ist falsch, 20:15 Uhr"), or the
 // time alone when there is no message.
 QString messageAndTime(const QString &message, const QString &time);
+
+// The running modes, named as the menu names the commands that choose them.
+QString liveClockSaid();  // "aktuelle Zeit"
+QString simulationSaid(); // "Simulation"

@@ -140,6 +140,9 @@ void TUhr::Beispieleeingeben1Click()
     SystemzeitNehmer->setEnabled(false);
     TiSim->setEnabled(false);
     EingabeSchalten(true);
+    // The examples begin at the hour, wherever the focus was: once the command is done,
+    // so that the menu bar has handed the focus back first.
+    QMetaObject::invokeMethod(EdH, [this] { EdH->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
 }
 
 void TUhr::Simulation1Click()

@@ -132,7 +132,7 @@ try:
     for stepper in ("Stunde eins mehr", "Minute eins weniger", "Zeit anzeigen"):
         press(steppers[stepper])
     press(find(application, "menu item", "Programm beenden"))
-    time.sleep(1.0)  # the button's Press clicks after 100 ms; nothing may come of any of them
+    time.sleep(1.0)  # a Press clicks at the program's next turn; nothing may come of any of them
     expect("the boxes open after a Press behind the box", len(alerts(application)), 1)
     expect("the face after a Press behind the box", face.name, "20:15 Uhr")
     expect("the program after a Press behind the box", clock.poll(), None)

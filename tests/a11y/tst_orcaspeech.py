@@ -4,12 +4,14 @@ configuration under a window manager, as on a desktop; the test runs in a
 process namespace of its own (see beside-own-orca.sh), so a screen reader the user
 already runs is neither seen by this Orca nor touched by the test.
 
-The journey: start; Alt+B; 13, Tab, 17, Tab, Enter; back to the hour entry, Up three
-times; where-am-I; Up held for 3 s; 2,000 presses of a stepper; hour 30, then a step;
-"abc" and the error box, where-am-I in it and a Press behind it; Alt+S and where-am-I;
-Alt+A and where-am-I; Alt+B and flat review of the row shown again; F10, Right, Right,
-Enter on the menu bar; Alt+A, Alt+B and Alt+S typed as quick chords, each followed by
-where-am-I; Alt alone, Right, Escape; Alt+P."""
+The journey: start and at once Alt+B as one quick chord; 13, Tab, 17, Tab, Enter; back
+to the hour entry, Up three times; where-am-I; Up held for 3 s; 2,000 presses of a
+stepper, then ten back to back; hour 30, then a step; "abc" and the error box,
+where-am-I in it and a Press behind it; Alt+S and where-am-I; Alt+A and where-am-I;
+Alt+B and flat review of the row shown again; each command walked to on the menu bar
+from F10; Alt+A, Alt+B and Alt+S typed as quick chords, each followed by where-am-I;
+ten quick rounds of them and where-am-I; Alt alone, Right, Escape; an hour entry of
+100,000 characters entered by Shift+Tab; Alt+P."""
 
 import re
 import subprocess
@@ -62,16 +64,20 @@ try:
             checks.check("%s: heard %r in %s" % (what, unwanted, said), not any(unwanted in s for s in said))
         return said
 
+    def chord(letter):
+        """Alt+letter as one quick chord, as a fast typist types it."""
+        subprocess.run(["xdotool", "key", "alt+" + letter], check=True)
+
+    # The first command as soon as the window has the keyboard, typed as one quick chord:
+    # the example mode is heard as for any later Alt+B, the prompt with the row as the
+    # focus enters it; Tab within the row does not repeat it.
     mark = orca.mark()
     clock = processes.start([PROGRAM])
     focus_clock()
-    orca.wait_heard("the window at start", mark, "Kestaler Uhr frame.", "0:00 Uhr.")
+    chord("b")
+    orca.wait_heard("the window at start, then the quick Alt+B typed at once", mark, "Kestaler Uhr frame.",
+                    "Bitte die Stunden und Minuten angeben, 0:00 Uhr tool bar", "Stunde text.")
     application = find_application("pKestaluhr", clock)
-
-    # The example mode: the focus lands in the hour entry, and the prompt is heard as the
-    # focus enters the row; Tab within the row does not repeat it.
-    step("Alt+B lands in the hour entry", lambda: alt("b"),
-         "Bitte die Stunden und Minuten angeben, 0:00 Uhr tool bar", "Stunde text.")
     step("typing 13, Tab", lambda: (type_text("13"), keys("Tab")), "1 ", "3 ", "Minute text.", never=["Bitte"])
     step("typing 17, Tab", lambda: (type_text("17"), keys("Tab")), "1 ", "7 ", "Zeit anzeigen push button.",
          never=["Bitte"])
@@ -127,9 +133,25 @@ try:
     print("2,000 presses took %.1f s; Orca said %r %.1f s after the last"
           % (pressed - started, where, silent))
 
+    # Ten presses back to back, as a switch or voice tool sends them: each one steps.
+    before = int(hours.queryText().getText(0, -1))
+    where = "notification %d:17 Uhr." % ((before + 10) % 24)
+    mark = orca.mark()
+    for _ in range(10):
+        press(plus)
+    wait_for("Orca to say %r after ten presses back to back" % where,
+             lambda: orca.spoken(mark) and orca.spoken(mark)[-1] == where)
+    checks.expect("the hour entry after ten presses back to back from %d" % before,
+                  hours.queryText().getText(0, -1), str((before + 10) % 24))
+
     # A complaint is heard when the button raised it, and not after a step.
-    step("hour 30 and the button", lambda: (keys("ctrl+a"), type_text("30"), keys("Tab", "Tab", "Return")),
-         "notification Die Stundenzahl ist falsch, 20:17 Uhr.")
+    said = step("hour 30 and the button", lambda: (keys("ctrl+a"), type_text("30"), keys("Tab", "Tab", "Return")),
+                "Minute text.", "notification Die Stundenzahl ist falsch, 20:17 Uhr.")
+    # Tab into the minutes, which hold 17, selects them: heard with the entry, not before it.
+    entered = said.index("Minute text.")
+    tabbed = max(i for i, s in enumerate(said[:entered]) if s == "tab ")
+    checks.check("Tab into the minutes said the selection before the entry: %s" % said[tabbed:entered + 2],
+                 not any("selected" in s for s in said[tabbed:entered]))
     step("a step after the complaint", lambda: keys("shift+Tab", "shift+Tab", "Up"),
          "Stunde text.", "notification 0:17 Uhr.", never=["notification Die Stundenzahl"])
 
@@ -142,30 +164,39 @@ try:
     press(find(application, "push button", "Stunde eins mehr"))
     press(find(application, "push button", "Zeit anzeigen"))
     press(find(application, "menu item", "Beispiele eingeben"))  # a command the box blocks says nothing
-    time.sleep(1.0)  # the button's Press clicks after 100 ms; nothing may follow it
+    time.sleep(1.0)  # a Press clicks at the program's next turn; nothing may follow it
     checks.expect("what a Press behind the error box made Orca say", orca.spoken(mark), [])
     hours = find(application, "text", "Stunde")
-    checks.expect("the hour entry after a Press behind the box", hours.queryText().getText(0, -1), "abc")
+    hours.queryEditableText().setTextContents("5")  # nor does an edit of the entry behind the box
+    hours.queryEditableText().insertText(0, "1", 1)
+    hours.queryEditableText().deleteText(0, 1)
+    checks.expect("the hour entry after a Press and edits behind the box", hours.queryText().getText(0, -1), "abc")
     step("OK closes the box; the focus is back on the button", lambda: keys("Return"),
          "Zeit anzeigen push button.", never=["alert"])
 
-    # The simulation: the focus goes to the window, which tells the time; then silence.
-    step("Alt+S puts the focus on the window", lambda: alt("s"), "Kestaler Uhr frame.")
+    # The simulation: the focus goes to the window, and the mode is named with its first
+    # time; then silence.
+    # From the row the window is heard as it takes the focus, with its description.
+    said = step("Alt+S puts the focus on the window and names the simulation", lambda: alt("s"),
+                "Kestaler Uhr frame.", "Simulation, 0:18 Uhr.")  # the last good time was 0:17
+    checks.expect("how often Alt+S from the row named the simulation",
+                  len([s for s in said if "Simulation, " in s]), 1)
     mark = orca.mark()
     keys("KP_Enter")
-    wait_for("where-am-I in the simulation to tell the time", lambda: any(
-        s.startswith("Kestaler Uhr frame ") and s.endswith(" Uhr.") for s in orca.spoken(mark)), 30)
+    wait_for("where-am-I in the simulation to tell the mode and the time", lambda: any(
+        s.startswith("Kestaler Uhr frame Simulation, ") and s.endswith(" Uhr.") for s in orca.spoken(mark)), 30)
     mark = orca.mark()
     time.sleep(2.0)
     checks.expect("what the running simulation made Orca say", orca.spoken(mark), [])
 
-    # The live clock says its first time once, never the simulation's last one.
+    # The live clock is named with its first time, once, never the simulation's last one.
     mark = orca.mark()
     alt("a")
     said = wait_for("Orca to say the live time", lambda: [
         s for s in orca.spoken(mark) if s.startswith("notification ")], 30)
-    checks.check("Alt+A said %s, not the live time %s" % (said, live_times()),
-                 len(said) == 1 and said[0][len("notification "):-1] in live_times())
+    checks.check("Alt+A said %s, not the live clock and its time %s" % (said, live_times()),
+                 len(said) == 1 and said[0][len("notification aktuelle Zeit, "):-1] in live_times()
+                 and said[0].startswith("notification aktuelle Zeit, "))
     time.sleep(2.5)
     checks.expect("what Alt+A and the live clock made Orca say", [
         s for s in orca.spoken(mark) if s not in ("left alt ", "Kestaler Uhr frame.")], said)
@@ -173,8 +204,9 @@ try:
     keys("KP_Enter")
     heard = wait_for("where-am-I in the live clock", lambda: [
         s for s in orca.spoken(mark) if s.startswith("Kestaler Uhr frame ")], 30)
-    checks.check("where-am-I in the live clock said %s, not the live time %s" % (heard, live_times()),
-                 heard[0][len("Kestaler Uhr frame "):-1] in live_times())
+    checks.check("where-am-I in the live clock said %s, not the live clock and its time %s" % (heard, live_times()),
+                 heard[0].startswith("Kestaler Uhr frame aktuelle Zeit, ")
+                 and heard[0][len("Kestaler Uhr frame aktuelle Zeit, "):-1] in live_times())
 
     # Back to the examples: flat review finds the input row shown again, every control
     # of it showing and visible in what Orca was told.
@@ -192,30 +224,47 @@ try:
     step("leaving flat review", lambda: keys("KP_Subtract"), "Leaving flat review.")
 
     # The menu bar by keyboard alone: F10 enters it on its first command, each command
-    # is named as Right reaches it, and Enter runs the one reached.
+    # is named as Right reaches it, and Enter runs the one reached, which is heard: from
+    # the row the simulation is heard with the window that takes the focus.
     step("F10 enters the menu bar on the live clock", lambda: keys("F10"), "aktuelle Zeit.")
     step("Right reaches the examples", lambda: keys("Right"), "Beispiele eingeben.")
     step("Right reaches the simulation", lambda: keys("Right"), "Simulation.")
-    step("Enter runs the simulation; the focus is on the window", lambda: keys("Return"), "Kestaler Uhr frame.",
-         never=["menu bar"])
+    def heard_starting(what, mark, prefix):
+        """Waits until Orca has said something that begins with the prefix; returns it."""
+        return wait_for("Orca to say %r… (%s)" % (prefix, what), lambda: [
+            s for s in orca.spoken(mark) if s.startswith(prefix)], 30)[0]
+
+    mark = orca.mark()
+    step("Enter runs the simulation; the focus is on the window", lambda: keys("Return"),
+         "Kestaler Uhr frame.", never=["menu bar"])
+    heard_starting("the simulation run from the menu bar", mark, "Simulation, ")
+    mark = orca.mark()
+    keys("F10", "Return")
+    heard_starting("the live clock run from the menu bar", mark, "notification aktuelle Zeit, ")
+    mark = orca.mark()
+    keys("F10", "Right", "Return")
+    heard_starting("the examples run from the menu bar: the row", mark, "Bitte die Stunden und Minuten angeben, ")
+    orca.wait_heard("the examples run from the menu bar: the hour entry", mark, "Stunde text.")
+    mark = orca.mark()
+    keys("F10", "Right", "Right", "Return")
+    heard_starting("the simulation run from the menu bar in the row", mark, "Simulation, ")
+    checks.check("the menu bar walk left Orca on the menu bar: %s" % orca.spoken(mark),
+                 not any("menu bar" in s for s in orca.spoken(mark)))
 
     # Alt+letter typed as one quick chord, as a fast typist types it: Orca hears Alt
     # only after the command ran. Each chord leaves Orca and the keys on the window or
     # in the row, never on the menu bar.
     menu_bar = find(application, "menu bar", "")
 
-    def chord(letter):
-        subprocess.run(["xdotool", "key", "alt+" + letter], check=True)
-
-    def on_the_window(what):
-        """Where-am-I names the window and the time it shows, and Right, which would
-        walk a menu bar that kept the keys, makes Orca say nothing."""
+    def on_the_window(what, mode):
+        """Where-am-I names the window, the mode that runs and the time it shows, and
+        Right, which would walk a menu bar that kept the keys, makes Orca say nothing."""
         mark = orca.mark()
         keys("KP_Enter")
         said = wait_for("where-am-I %s to say where Orca is" % what, lambda: [
             s for s in orca.spoken(mark) if s != "return "], 30)
-        checks.check("where-am-I %s said %s, not the window and its time" % (what, said),
-                     said[0].startswith("Kestaler Uhr frame ") and said[0].endswith(" Uhr."))
+        checks.check("where-am-I %s said %s, not the window, %s and its time" % (what, said, mode),
+                     said[0].startswith("Kestaler Uhr frame %s, " % mode) and said[0].endswith(" Uhr."))
         checks.check("the menu bar kept the keys %s" % what, not menu_bar.getState().contains(pyatspi.STATE_FOCUSED))
         mark = orca.mark()
         keys("Right")
@@ -232,9 +281,10 @@ try:
     times = live_times()
     said = chord_told("a")
     times |= live_times()  # the minute may turn while Orca speaks
-    checks.check("a quick Alt+A while the simulation runs said %s, not the live time %s" % (said, times),
-                 said[len("notification "):-1] in times)
-    on_the_window("after a quick Alt+A while the simulation ran")
+    checks.check("a quick Alt+A while the simulation runs said %s, not the live clock and its time %s"
+                 % (said, times), said.startswith("notification aktuelle Zeit, ")
+                 and said[len("notification aktuelle Zeit, "):-1] in times)
+    on_the_window("after a quick Alt+A while the simulation ran", "aktuelle Zeit")
     step("a quick Alt+B lands in the hour entry", lambda: chord("b"), "Stunde text.", never=["menu bar"])
     # Where-am-I names the row by its message and time, then the entry.
     mark = orca.mark()
@@ -244,21 +294,58 @@ try:
         and s.endswith(" Uhr tool bar Stunde text.")], 30)
     checks.check("where-am-I after a quick Alt+B said %s" % orca.spoken(mark),
                  not any("menu bar" in s for s in orca.spoken(mark)))
+    mark = orca.mark()
     step("a quick Alt+S from the row: the window takes the focus", lambda: chord("s"), "Kestaler Uhr frame.",
          never=["menu bar"])
-    on_the_window("after a quick Alt+S")
+    heard_starting("a quick Alt+S from the row", mark, "Simulation, ")
+    on_the_window("after a quick Alt+S", "Simulation")
     for time_round in range(3):
-        chord_told("a")
-        on_the_window("after a quick Alt+A from the live clock, round %d" % (time_round + 1))
-        chord_told("s")
-        on_the_window("after a quick Alt+S from the live clock, round %d" % (time_round + 1))
+        said = chord_told("a")
+        checks.check("a quick Alt+A, round %d, said %s" % (time_round + 1, said),
+                     said.startswith("notification aktuelle Zeit, "))
+        on_the_window("after a quick Alt+A from the live clock, round %d" % (time_round + 1), "aktuelle Zeit")
+        said = chord_told("s")
+        checks.check("a quick Alt+S, round %d, said %s" % (time_round + 1, said),
+                     said.startswith("notification Simulation, "))
+        on_the_window("after a quick Alt+S from the live clock, round %d" % (time_round + 1), "Simulation")
+
+    # Ten quick rounds of Alt+A, Alt+B, Alt+S at 30 ms a key. Once the program has run
+    # the last (the window names the simulation, the row has gone), Orca catches up
+    # within 2 s: the window, which takes the focus from the row, and the simulation.
+    # Where-am-I then names the simulation that runs, not the row that went.
+    window = find(application, "frame", "Kestaler Uhr")
+    row = pyatspi.findDescendant(application, lambda o: o.getRoleName() == "tool bar")
+    mark = orca.mark()
+    burst = time.monotonic()
+    subprocess.run(["xdotool", "key", "--delay", "30"] + ["alt+a", "alt+b", "alt+s"] * 10, check=True)
+    wait_for("the program to run the last of ten quick rounds of chords", lambda: (
+        window.description.startswith("Simulation, ") and not row.getState().contains(pyatspi.STATE_SHOWING)))
+    ran = time.monotonic() - burst
+    settled = time.monotonic()
+    said = orca.wait_heard("Orca to catch up with ten quick rounds", mark, "Kestaler Uhr frame.")
+    caught_up = time.monotonic() - settled
+    checks.check("Orca caught up %.1f s after the program ran ten quick rounds, more than 2 s" % caught_up,
+                 caught_up <= 2.0)
+    heard_starting("the simulation after ten quick rounds", mark, "Simulation, ")
+    mark = orca.mark()
+    asked = time.monotonic()
+    keys("KP_Enter")
+    said = wait_for("where-am-I after ten quick rounds of chords", lambda: [
+        s for s in orca.spoken(mark) if s.startswith("Kestaler Uhr frame ") or "tool bar" in s], 60)
+    answered = time.monotonic() - asked
+    checks.check("where-am-I after ten quick rounds answered after %.1f s, more than 2 s" % answered,
+                 answered <= 2.0)
+    checks.check("where-am-I after ten quick rounds said %s, not the window and the simulation" % said,
+                 said[0].startswith("Kestaler Uhr frame Simulation, ") and "tool bar" not in said[0])
+    print("ten quick rounds of chords ran in %.2f s; Orca caught up %.2f s later" % (ran, caught_up))
+    print("where-am-I after ten quick rounds of chords answered in %.2f s: %r" % (answered, said[0]))
 
     # Alt pressed and released alone enters the menu bar on its first command, as F10 does,
     # whether Orca heard Alt before it came up or not; Escape leaves it for the window.
     step("Alt alone enters the menu bar on its first command", lambda: keys("alt"), "aktuelle Zeit.")
     step("Right walks the menu bar entered by Alt", lambda: keys("Right"), "Beispiele eingeben.")
     keys("Escape")
-    on_the_window("after Escape left the menu bar")
+    on_the_window("after Escape left the menu bar", "Simulation")
 
     def alt_held():
         mark = orca.mark()
@@ -268,7 +355,24 @@ try:
     step("Alt held, then released alone, enters the menu bar", alt_held, "aktuelle Zeit.")
     step("Left goes round to the last command", lambda: keys("Left"), "Programm beenden.")
     step("Escape leaves the menu bar", lambda: keys("Escape"), "escape ")
-    on_the_window("after Escape left the menu bar entered by a held Alt")
+    on_the_window("after Escape left the menu bar entered by a held Alt", "Simulation")
+
+    # An hour entry of 100,000 characters costs Orca no more than a short one: entered
+    # by Shift+Tab, it is heard within a second.
+    step("a quick Alt+B for the long entry", lambda: chord("b"), "Stunde text.")
+    hours = find(application, "text", "Stunde")
+    hours.queryEditableText().setTextContents("1" * 100000)
+    checks.expect("the length of the long hour entry", hours.queryText().characterCount, 100000)
+    step("Tab to the minutes", lambda: keys("Tab"), "Minute text.")
+    mark = orca.mark()
+    entered = time.monotonic()
+    keys("shift+Tab")
+    said = wait_for("Orca to speak the long hour entry", lambda: [
+        s for s in orca.spoken(mark) if s.startswith("Stunde")], 60)
+    silent = time.monotonic() - entered
+    checks.check("Orca spoke the long hour entry after %.1f s, more than 1 s: %s" % (silent, said[0][:60]),
+                 silent <= 1.0)
+    print("Shift+Tab into an entry of 100,000 characters heard after %.2f s" % silent)
 
     alt("p")
     try:

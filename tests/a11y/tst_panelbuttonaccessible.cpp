@@ -1,8 +1,10 @@
+#include "controlaccessibles.h"
 #include "panelbutton.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -11,12 +13,21 @@ class TestPanelButtonAccessible : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void accessibleButton();
     void pressAction_data();
     void pressAction();
+    void everyPressClicks_data();
+    void everyPressClicks();
 };
 
-// Assistive technology sees a push button, Qt's own, with its press action, named by
+// As the program installs it, before the first button exists.
+void TestPanelButtonAccessible::initTestCase()
+{
+    installControlAccessibles();
+}
+
+// Assistive technology sees a push button with its press action, named by
 // its accessible name, or by its caption when it has none.
 void TestPanelButtonAccessible::accessibleButton()
 {
@@ -76,10 +87,45 @@ void TestPanelButtonAccessible::pressAction()
     if (clicks > 0)
         QVERIFY(clicked.wait(1000));
     else
-        QVERIFY(!clicked.wait(300)); // Qt's press shows the button down for 100 ms first
+        QVERIFY(!clicked.wait(300)); // longer than Qt's own press took to click
 
     QCOMPARE(int(clicked.count()), clicks);
     QCOMPARE(QApplication::focusWidget(), &entry);
+}
+
+void TestPanelButtonAccessible::everyPressClicks_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("presses");
+    QTest::newRow("a panel, two presses") << "panel" << 2;
+    QTest::newRow("a panel, ten presses back to back") << "panel" << 10;
+    QTest::newRow("a panel, 2,000 presses") << "panel" << 2000;
+    QTest::newRow("a push button, ten presses back to back") << "push button" << 10;
+}
+
+// Presses that come faster than a click can be shown each click once: none merges
+// into the one before, and none is made before the caller has its answer.
+void TestPanelButtonAccessible::everyPressClicks()
+{
+    QFETCH(QString, button);
+    QFETCH(int, presses);
+
+    QWidget window;
+    fw::PanelButton panel(&window);
+    QPushButton push(QStringLiteral("&Zeit anzeigen"), &window);
+    QAbstractButton *pressed = button == u"panel" ? static_cast<QAbstractButton *>(&panel) : &push;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicked(pressed, &QAbstractButton::clicked);
+    QAccessibleActionInterface *action = QAccessible::queryAccessibleInterface(pressed)->actionInterface();
+
+    for (int i = 0; i < presses; ++i)
+        action->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicked.count(), 0);
+    QTRY_COMPARE(int(clicked.count()), presses);
+    QTest::qWait(200);
+    QCOMPARE(int(clicked.count()), presses);
+    QVERIFY(!pressed->isDown());
 }
 
 QTEST_MAIN(TestPanelButtonAccessible)

@@ -99,6 +99,12 @@ private slots:
     void simulationSaysItsFirstTimeOnce_data();
     void simulationSaysItsFirstTimeOnce();
     void liveClockChosenAgainWaitsForNothing();
+    void commandIsNamedOnce_data();
+    void commandIsNamedOnce();
+    void menuItemsAreFocusedOnlyWithTheBar();
+    void selectionIsHeardWithTheFocus_data();
+    void selectionIsHeardWithTheFocus();
+    void rowHidesWithItsControls();
     void aClickBeforeTheFirstTickIsWhatIsSaid();
     void focusAfterEachCommand_data();
     void focusAfterEachCommand();
@@ -157,7 +163,7 @@ void TestUhrAccessibility::waitLongerThanQuiet()
 }
 
 // Press, as assistive technology does it: the action is carried out from the event
-// loop (a button's once Qt has shown it down for a moment).
+// loop (a button's click at its next turn).
 void TestUhrAccessibility::press(const char *name)
 {
     QAccessibleInterface *target = accessibleOf(name);
@@ -328,6 +334,7 @@ void TestUhrAccessibility::stepperPress()
     QFETCH(QString, entry);
 
     chooseCommand(*uhr, QStringLiteral("Beispieleeingeben1"));
+    QTRY_COMPARE(QApplication::focusWidget(), component<QWidget>(*uhr, "EdH"));
     Stunde = 13;
     Minute = 17;
     component<QLineEdit>(*uhr, "EdM")->setFocus();
@@ -692,23 +699,23 @@ void TestUhrAccessibility::liveClockSaysItsFirstTimeOnce()
     QCOMPARE(face()->text(QAccessible::Name), QStringLiteral("7:05 Uhr")); // the lamps, as they are
     QCOMPARE(window()->text(QAccessible::Description), QString());
     QVERIFY(ticks.wait(2000));
-    QCOMPARE(window()->text(QAccessible::Description), QStringLiteral("13:17 Uhr"));
+    QCOMPARE(window()->text(QAccessible::Description), QStringLiteral("aktuelle Zeit, 13:17 Uhr"));
     QVERIFY(ticks.wait(2000));
-    QCOMPARE(spoken(), QStringList({"13:17 Uhr"}));
+    QCOMPARE(spoken(), QStringList({"aktuelle Zeit, 13:17 Uhr"}));
 }
 
 void TestUhrAccessibility::simulationSaysItsFirstTimeOnce_data()
 {
     QTest::addColumn<bool>("fromTheRow");
-    QTest::addColumn<QStringList>("said");
-
-    QTest::newRow("from the window") << false << QStringList{"0:01 Uhr"};
-    // The row goes with the first tick and the window that takes the focus tells the time.
+    QTest::addColumn<QStringList>("first"); // what is said of the simulation just chosen
+    QTest::newRow("from the window") << false << QStringList{"Simulation, 0:01 Uhr"};
+    // The row goes with the first tick, and the window takes the focus: the window's
+    // description says it, and it is said once.
     QTest::newRow("from the input row") << true << QStringList{};
 }
 
-// Like the live clock, the simulation says the first time it shows, then nothing:
-// neither its later minutes nor its being chosen again.
+// Like the live clock, the simulation says its name and the first time it shows, then
+// nothing of its later minutes; chosen again it says its name and the time it shows.
 void TestUhrAccessibility::simulationSaysItsFirstTimeOnce()
 {
     QFETCH(bool, fromTheRow);
@@ -719,12 +726,17 @@ void TestUhrAccessibility::simulationSaysItsFirstTimeOnce()
     told.clear();
     QSignalSpy ticks(component<fw::Timer>(*uhr, "TiSim"), &fw::Timer::timeout);
     chooseCommand(*uhr, QStringLiteral("Simulation1"));
-    QCOMPARE(window()->text(QAccessible::Description), fromTheRow ? QStringLiteral("0:00 Uhr") : QString());
+    QCOMPARE(window()->text(QAccessible::Description), QString()); // the face shows no time of its own yet
+    QFETCH(QStringList, first);
+    QVERIFY(ticks.wait(1000));
+    QCOMPARE(window()->text(QAccessible::Description), QStringLiteral("Simulation, 0:01 Uhr"));
     QTRY_VERIFY(ticks.size() >= 3);
+    QCOMPARE(spoken(), first);
     chooseCommand(*uhr, QStringLiteral("Simulation1"));
-    QTRY_VERIFY(ticks.size() >= 5);
-    QVERIFY(!window()->text(QAccessible::Description).isEmpty());
-    QTEST(spoken(), "said");
+    const QString again = QStringLiteral("Simulation, ") + face()->text(QAccessible::Name);
+    QTRY_VERIFY(ticks.size() >= 6);
+    QCOMPARE(spoken(), first << again);
+    QCOMPARE(window()->text(QAccessible::Description), QStringLiteral("Simulation, ") + face()->text(QAccessible::Name));
 }
 
 void TestUhrAccessibility::liveClockChosenAgainWaitsForNothing()
@@ -735,10 +747,47 @@ void TestUhrAccessibility::liveClockChosenAgainWaitsForNothing()
     chooseCommand(*uhr, QStringLiteral("Uhrzeitholen1")); // before the first tick: still waiting
     QCOMPARE(window()->text(QAccessible::Description), QString());
     QVERIFY(ticks.wait(2000));
-    chooseCommand(*uhr, QStringLiteral("Uhrzeitholen1")); // the live time shows already
-    QCOMPARE(window()->text(QAccessible::Description), QStringLiteral("13:17 Uhr"));
+    QTRY_COMPARE(spoken(), QStringList({"aktuelle Zeit, 13:17 Uhr"}));
+    chooseCommand(*uhr, QStringLiteral("Uhrzeitholen1")); // the live time shows already: said at once
+    QCOMPARE(window()->text(QAccessible::Description), QStringLiteral("aktuelle Zeit, 13:17 Uhr"));
+    QTRY_COMPARE(spoken(), QStringList(2, QStringLiteral("aktuelle Zeit, 13:17 Uhr")));
     QVERIFY(ticks.wait(2000));
-    QCOMPARE(spoken(), QStringList({"13:17 Uhr"}));
+    QCOMPARE(spoken().size(), 2);
+}
+
+void TestUhrAccessibility::commandIsNamedOnce_data()
+{
+    QTest::addColumn<QString>("first"); // a command chosen first and heard, or none
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("live clock at start") << "" << "Uhrzeitholen1" << "aktuelle Zeit, 13:17 Uhr";
+    QTest::newRow("simulation at start") << "" << "Simulation1" << "Simulation, 0:01 Uhr";
+    QTest::newRow("live clock from the simulation") << "Simulation1" << "Uhrzeitholen1" << "aktuelle Zeit, 13:17 Uhr";
+    QTest::newRow("simulation from the live clock") << "Uhrzeitholen1" << "Simulation1" << "Simulation, 13:18 Uhr";
+    QTest::newRow("examples from the row") << "Beispieleeingeben1" << "Beispieleeingeben1"
+                                           << "Bitte die Stunden und Minuten angeben, 0:00 Uhr";
+}
+
+// What a listener hears after a command names the mode that now runs, once, and nothing
+// of the mode before it comes after it.
+void TestUhrAccessibility::commandIsNamedOnce()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, command);
+    if (!first.isEmpty()) {
+        chooseCommand(*uhr, first);
+        QTest::qWait(1100); // the running mode's first tick
+        waitLongerThanQuiet();
+        if (first == u"Beispieleeingeben1")
+            component<QWidget>(*uhr, "BtAufforderung")->setFocus();
+    }
+    told.clear();
+    chooseCommand(*uhr, command);
+    QFETCH(QString, said);
+    QTRY_VERIFY_WITH_TIMEOUT(!spoken().isEmpty(), 2000);
+    QTest::qWait(1100);
+    QCOMPARE(spoken(), QStringList({said}));
 }
 
 // The simulation chosen with the row still there (its first tick removes it): a click
@@ -768,7 +817,7 @@ void TestUhrAccessibility::focusAfterEachCommand_data()
 
     QTest::newRow("examples at start") << "" << "" << "Beispieleeingeben1" << "EdH" << "EdH";
     QTest::newRow("examples again, in the minutes") << "Beispieleeingeben1" << "EdM" << "Beispieleeingeben1"
-                                                    << "EdM" << "EdM";
+                                                    << "EdH" << "EdH";
     QTest::newRow("live clock at start") << "" << "" << "Uhrzeitholen1" << "Uhr" << "Uhr";
     QTest::newRow("live clock from the button") << "Beispieleeingeben1" << "BtAufforderung" << "Uhrzeitholen1"
                                                 << "Uhr" << "Uhr";
@@ -837,7 +886,7 @@ void TestUhrAccessibility::noPressReachesTheWindowBehindTheErrorBox()
             accessibleOf(name)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         for (int i = 0; i < menu->childCount(); ++i)
             menu->child(i)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTimer::singleShot(400, box, [box, &texts] { // the button's Press clicks after 100 ms
+        QTimer::singleShot(400, box, [box, &texts] { // long after the Presses' clicks came
             texts << box->text();
             box->accept();
         });
@@ -858,6 +907,81 @@ void TestUhrAccessibility::noPressReachesTheWindowBehindTheErrorBox()
     QCOMPARE(component<fw::Timer>(*uhr, "SystemzeitNehmer")->enabled(), false);
     QCOMPARE(component<fw::Timer>(*uhr, "TiSim")->enabled(), false);
     QCOMPARE(spoken(), QStringList());
+}
+
+// A command run by its Alt+letter leaves the keyboard where it was, though Qt tells of
+// its menu item as focused: a screen reader is told nothing of it. With the bar walked
+// by keyboard, each item reached is told.
+void TestUhrAccessibility::menuItemsAreFocusedOnlyWithTheBar()
+{
+    auto *bar = component<QWidget>(*uhr, "MainMenu1");
+    const auto itemFocus = [&] {
+        QAccessibleEvent focus(bar, QAccessible::Focus);
+        focus.setChild(1);
+        clockUpdateHandler(&focus);
+        return std::count_if(told.begin(), told.end(), [&](const Told &e) {
+            return e.type == QAccessible::Focus && e.object->role() == QAccessible::MenuItem;
+        });
+    };
+    QCOMPARE(itemFocus(), 0);
+    QTest::keyClick(uhr.get(), Qt::Key_F10);
+    QTRY_VERIFY(bar->hasFocus());
+    QCOMPARE(itemFocus(), 1);
+}
+
+void TestUhrAccessibility::selectionIsHeardWithTheFocus_data()
+{
+    QTest::addColumn<bool>("focusFollows");
+    QTest::addColumn<int>("selections"); // selection events told
+    // Tab into an entry selects its text, then Qt tells of the focus; the entry left
+    // drops its selection likewise.
+    QTest::newRow("Tab into the entry") << true << 0;
+    // Ctrl+A in the entry that has the focus already.
+    QTest::newRow("selected in the focused entry") << false << 1;
+}
+
+// A selection made as the entry takes the focus is heard with the focus, not before
+// it; any other selection is told, after its key.
+void TestUhrAccessibility::selectionIsHeardWithTheFocus()
+{
+    QFETCH(bool, focusFollows);
+    chooseCommand(*uhr, QStringLiteral("Beispieleeingeben1"));
+    auto *minutes = component<QLineEdit>(*uhr, "EdM");
+    minutes->setText(QStringLiteral("23"));
+    waitLongerThanQuiet();
+    told.clear();
+    QAccessibleTextSelectionEvent selected(minutes, 0, 2);
+    clockUpdateHandler(&selected);
+    if (focusFollows) {
+        QAccessibleEvent focus(minutes, QAccessible::Focus);
+        clockUpdateHandler(&focus);
+    }
+    QTest::qWait(50);
+    QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(minutes);
+    QTEST(int(std::count_if(told.begin(), told.end(), [&](const Told &e) {
+              return e.type == QAccessible::TextSelectionChanged && e.object == entry;
+          })), "selections");
+    QCOMPARE(int(std::count_if(told.begin(), told.end(), [&](const Told &e) {
+                 return e.type == QAccessible::Focus && e.object == entry;
+             })), focusFollows ? 1 : 0);
+}
+
+// The row's holder stays on screen with the lamps; to a screen reader the row shows and
+// hides with its controls, and is told of it.
+void TestUhrAccessibility::rowHidesWithItsControls()
+{
+    QAccessibleInterface *row = window()->child(2);
+    const auto rowTold = [&](QAccessible::Event type) {
+        return std::count_if(told.begin(), told.end(), [&](const Told &e) { return e.type == type && e.object == row; });
+    };
+    QVERIFY(row->state().invisible);
+    chooseCommand(*uhr, QStringLiteral("Beispieleeingeben1"));
+    QVERIFY(!row->state().invisible);
+    QCOMPARE(rowTold(QAccessible::ObjectShow), 1);
+    chooseCommand(*uhr, QStringLiteral("Uhrzeitholen1"));
+    QVERIFY(row->state().invisible);
+    QCOMPARE(rowTold(QAccessible::ObjectHide), 1);
+    QCOMPARE(rowTold(QAccessible::ObjectShow), 1);
 }
 
 QTEST_MAIN(TestUhrAccessibility)

@@ -502,8 +502,10 @@ void TestUhrModes::commandsTellWhichRan_data()
     QTest::newRow("live clock at the start") << Mode::Start << "" << "Uhrzeitholen1" << TUhr::Befehl::Uhrzeitholen << "window";
     QTest::newRow("examples at the start") << Mode::Start << "" << "Beispieleeingeben1" << TUhr::Befehl::Beispieleeingeben << "EdH";
     QTest::newRow("simulation at the start") << Mode::Start << "" << "Simulation1" << TUhr::Befehl::Simulation << "window";
-    QTest::newRow("examples from the row stay where they are")
-        << Mode::Example << "EdM" << "Beispieleeingeben1" << TUhr::Befehl::Beispieleeingeben << "EdM";
+    QTest::newRow("examples from the minutes begin at the hour")
+        << Mode::Example << "EdM" << "Beispieleeingeben1" << TUhr::Befehl::Beispieleeingeben << "EdH";
+    QTest::newRow("examples from the button begin at the hour")
+        << Mode::Example << "BtAufforderung" << "Beispieleeingeben1" << TUhr::Befehl::Beispieleeingeben << "EdH";
     QTest::newRow("live clock from the row") << Mode::Example << "BtAufforderung" << "Uhrzeitholen1" << TUhr::Befehl::Uhrzeitholen << "window";
     // The row stays until the simulation's first tick hides it.
     QTest::newRow("simulation from the row") << Mode::Example << "EdM" << "Simulation1" << TUhr::Befehl::Simulation << "EdM";

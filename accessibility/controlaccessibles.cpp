@@ -1,0 +1,30 @@
+#include "controlaccessibles.h"
+
+#include "buttonaccessible.h"
+#include "entryaccessible.h"
+#include "panelbutton.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPushButton>
+
+QAccessibleInterface *controlAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1StringView(fw::PanelButton::staticMetaObject.className()))
+        return new ButtonAccessible(static_cast<QAbstractButton *>(object));
+    if (className == QLatin1StringView(QPushButton::staticMetaObject.className())
+        && !static_cast<QPushButton *>(object)->menu())
+        return new ButtonAccessible(static_cast<QAbstractButton *>(object));
+    if (className == QLatin1StringView(QLineEdit::staticMetaObject.className()))
+        return new EntryAccessible(static_cast<QLineEdit *>(object));
+    return nullptr;
+}
+
+void installControlAccessibles()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(controlAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
