@@ -84,7 +84,7 @@ protected:
 
 private:
     void commandDone(TUhr::Befehl command);
-    void faceShown(const LampColours &colours);
+    void faceShown(const LampStates &states);
     void resultShown(const QString &complaint);
     bool rowShows() const;
     void say(const QString &text);

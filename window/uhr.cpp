@@ -54,7 +54,7 @@ TUhr::TUhr(QWidget *parent)
     setWindowIcon(fw::pixelIcon(QStringLiteral(":/kestaluhr.svg"),
                                 {QStringLiteral(":/kestaluhr-16.xpm"), QStringLiteral(":/kestaluhr-24.xpm"),
                                  QStringLiteral(":/kestaluhr-32.xpm")}));
-    AngezeigteFarben.fill(clSilver); // as the form draws its lamps
+    AngezeigteZustaende.fill(LampState::Off); // as the form draws its lamps
     SystemzeitNehmer->setObjectName(QStringLiteral("SystemzeitNehmer"));
     TiSim->setObjectName(QStringLiteral("TiSim"));
     // The live clock shows each second as it begins; its first tick still comes one
@@ -112,9 +112,20 @@ std::array<fw::Shape *, lampCount> TUhr::Lampen() const
     return LampenInLeseordnung;
 }
 
-const LampColours &TUhr::Farben() const
+const LampStates &TUhr::Zustaende() const
 {
-    return AngezeigteFarben;
+    return AngezeigteZustaende;
+}
+
+const LampPalette &TUhr::Lampenfarben() const
+{
+    return Farben;
+}
+
+void TUhr::Lampenfarben(const LampPalette &farben)
+{
+    Farben = farben;
+    LampenMalen();
 }
 
 QWidgetList TUhr::Eingabezeile() const
@@ -129,11 +140,17 @@ QLabel *TUhr::Meldezeile() const
 
 void TUhr::ZeitAnzeigen()
 {
-    AngezeigteFarben = lampColours(Stunde, Minute, Sekunde);
+    AngezeigteZustaende = lampStates(Stunde, Minute, Sekunde);
+    LampenMalen();
+    emit ZeitGezeigt(AngezeigteZustaende);
+}
+
+// Every lamp takes its state's colour; a lamp whose colour stays repaints nothing.
+void TUhr::LampenMalen()
+{
     const auto lampen = Lampen();
     for (std::size_t i = 0; i < lampCount; ++i)
-        lampen[i]->setBrushColor(toQColor(AngezeigteFarben[i]));
-    emit ZeitGezeigt(AngezeigteFarben);
+        lampen[i]->setBrushColor(toQColor(Farben.colourOf(AngezeigteZustaende[i])));
 }
 
 void TUhr::Uhrzeitholen1Click()
