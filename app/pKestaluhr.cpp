@@ -1,5 +1,6 @@
 #include "accessibility.h"
 #include "graphicaldesktop.h"
+#include "highcontrastlook.h"
 #include "toolkittranslation.h"
 #include "uhr.h"
 
@@ -24,6 +25,7 @@ int main(int, char *argv[])
     installAccessibility(); // before the first widget, so that no object is seen without it
     TUhr Uhr;
     attachAccessibility(Uhr);
+    new desktop::HighContrastLook(&Uhr); // before the window shows, so that it shows as asked
     Uhr.show();
     return QApplication::exec();
 }
