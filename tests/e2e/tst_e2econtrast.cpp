@@ -17,7 +17,8 @@
 // the appearance group's contrast key; and GNOME's setting read directly where no
 // portal runs. High contrast off, on at start, and switched at run time both ways; the
 // contrast of every lit lamp against every unlit one is computed from the screenshot
-// for normal vision and the three dichromacies.
+// for normal vision and the three dichromacies. Under high contrast the window and an
+// error box are black on white.
 class TestE2EContrast : public QObject
 {
     Q_OBJECT
@@ -61,6 +62,26 @@ void stop(QProcess &process)
         process.kill();
         process.waitForFinished();
     }
+}
+
+QColor mostCommonColour(const QImage &image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    const auto most = std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; });
+    return most == counts.end() ? QColor() : QColor(most->first);
+}
+
+QColor darkest(const QImage &image)
+{
+    QRgb darkest = qRgb(255, 255, 255);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < qGray(darkest))
+                darkest = image.pixel(x, y);
+    return QColor(darkest);
 }
 
 QColor toQColor(LampColour c)
@@ -249,6 +270,18 @@ void TestE2EContrast::faceAsTheDesktopAsks()
             QTRY_COMPARE_WITH_TIMEOUT(controls(program.shot()), white, 1000);
         else if (!ownControls.isEmpty())
             QTRY_COMPARE_WITH_TIMEOUT(controls(program.shot()), ownControls, 1000);
+    }
+    if (high) { // an error box raised now is black on white too
+        program.clickAt(QPoint(60, 288)); // the hour entry
+        program.key(QStringLiteral("ctrl+a"));
+        program.type(QStringLiteral("x"));
+        program.clickAt(QPoint(252, 284)); // the button
+        const QString box = waitForWindow(QStringLiteral("pkestaluhr"));
+        QVERIFY(!box.isEmpty());
+        QTRY_COMPARE(mostCommonColour(screenshot(box)), QColor(Qt::white));
+        QVERIFY(darkest(screenshot(box)) == QColor(Qt::black)); // its text
+        QVERIFY(program.closeErrorBox());
+        program.focus(); // with no window manager the keyboard went to the screen
     }
     program.key(QStringLiteral("alt+p"));
     QCOMPARE(program.exitCode(), 0);
