@@ -1,6 +1,7 @@
 #include "x11driver.h"
 
 #include "colourvision.h"
+#include "lamppicture.h"
 #include "face.h"
 #include "lampplaces.h"
 
@@ -82,11 +83,6 @@ QColor darkest(const QImage &image)
             if (qGray(image.pixel(x, y)) < qGray(darkest))
                 darkest = image.pixel(x, y);
     return QColor(darkest);
-}
-
-QColor toQColor(LampColour c)
-{
-    return QColor(c.red, c.green, c.blue);
 }
 
 } // namespace

@@ -35,12 +35,16 @@ QString lampPicture(const std::function<QColor(int lamp)> &colourOfLamp, const L
     return picture([&](int i) {
         const QColor colour = colourOfLamp(i);
         for (const LampState state : {LampState::Off, LampState::Lit, LampState::LitQuarter}) {
-            const LampColour c = palette.colourOf(state);
-            if (colour == QColor(c.red, c.green, c.blue))
+            if (colour == toQColor(palette.colourOf(state)))
                 return stateLetter(state);
         }
         return QChar(u'?');
     });
+}
+
+QColor toQColor(LampColour colour)
+{
+    return QColor(colour.red, colour.green, colour.blue);
 }
 
 QString lampPicture(const LampStates &states)

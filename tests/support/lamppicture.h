@@ -12,4 +12,5 @@
 // "s hhhh hhhh mmmmmmmmmmm mmmm" with '.' off, 'Y' lit, 'R' a lit quarter lamp (red in
 // the clock's own colours), '?' a colour that is none of the palette's.
 QString lampPicture(const std::function<QColor(int lamp)> &colourOfLamp, const LampPalette &palette = clockLampPalette);
+QColor toQColor(LampColour colour);
 QString lampPicture(const LampStates &states);

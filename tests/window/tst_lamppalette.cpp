@@ -1,4 +1,5 @@
 #include "colourvision.h"
+#include "lamppicture.h"
 #include "lamppalette.h"
 
 #include <QTest>
@@ -15,15 +16,6 @@ private slots:
     void contrastOfLitAgainstUnlit_data();
     void contrastOfLitAgainstUnlit();
 };
-
-namespace {
-
-QColor toQColor(LampColour c)
-{
-    return QColor(c.red, c.green, c.blue);
-}
-
-} // namespace
 
 void TestLampPalette::clocksOwnColours()
 {
