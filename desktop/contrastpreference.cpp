@@ -6,6 +6,9 @@
 #include <QDBusVariant>
 #include <QProcess>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace desktop {
 namespace {
 
@@ -119,6 +122,8 @@ void ContrastPreference::followGnomeSetting()
     // The monitor first, so that no change falls between the reading and the watching.
     m_gnomeMonitor = new QProcess(this);
     tool(m_gnomeMonitor);
+    // A program that is killed runs no destructor: the monitor ends with it all the same.
+    m_gnomeMonitor->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_gnomeMonitor->start(QStringLiteral("gsettings"), QStringList{QStringLiteral("monitor")} + setting);
     auto *reading = new QProcess(this);
     tool(reading);
