@@ -7,10 +7,13 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include <csignal>
 
 // The clock on a desktop that asks for high contrast, in the tests' own X server and
 // session bus: Debian's settings portal with its GTK backend, reading GNOME's setting
@@ -41,6 +44,7 @@ private:
     bool startPortal(Portal which, bool high);
     void ask(Portal which, bool high);
     bool portalAnswers();
+    int gnomeMonitorsOfThisCase() const;
     // The face at 15:47:00 in the palette, with every lit lamp against every unlit one
     // measured; its worst contrasts are kept for the table.
     void verifyFace(const Program &program, const QImage &shot, const LampPalette &palette, bool high);
@@ -279,8 +283,33 @@ void TestE2EContrast::faceAsTheDesktopAsks()
         QVERIFY(program.closeErrorBox());
         program.focus(); // with no window manager the keyboard went to the screen
     }
-    program.key(QStringLiteral("alt+p"));
-    QCOMPARE(program.exitCode(), 0);
+    // Without a portal the program follows GNOME's setting through a helper of its own,
+    // which ends with it, also when the program is killed and runs no destructor.
+    const bool killed = portal == Portal::None && highAtStart;
+    QCOMPARE(gnomeMonitorsOfThisCase(), portal == Portal::None ? 1 : 0);
+    if (killed) {
+        ::kill(pid_t(program.processId()), SIGKILL);
+    } else {
+        program.key(QStringLiteral("alt+p"));
+        QCOMPARE(program.exitCode(), 0);
+    }
+    QTRY_COMPARE(gnomeMonitorsOfThisCase(), 0);
+}
+
+// The monitors of GNOME's setting that run in this case's settings.
+int TestE2EContrast::gnomeMonitorsOfThisCase() const
+{
+    const QByteArray mark = "XDG_CONFIG_HOME=" + home->path().toUtf8();
+    int found = 0;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile command(QStringLiteral("/proc/%1/cmdline").arg(entry)), environ(QStringLiteral("/proc/%1/environ").arg(entry));
+        if (!command.open(QIODevice::ReadOnly) || !environ.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> arguments = command.readAll().split('\0');
+        found += arguments.size() > 1 && arguments[0].endsWith("gsettings") && arguments[1] == "monitor"
+              && environ.readAll().split('\0').contains(mark);
+    }
+    return found;
 }
 
 // What the lamps measured, for the documentation.
