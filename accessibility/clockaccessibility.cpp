@@ -17,7 +17,7 @@ ClockAccessibility::ClockAccessibility(TUhr *uhr)
     , m_uhr(uhr)
     , m_face(QAccessible::registerAccessibleInterface(new ClockFaceAccessible(uhr)))
     , m_notifications{QAccessible::registerAccessibleInterface(new AnnouncementAccessible(uhr, QString()))}
-    , m_faceTime(timeSaid(uhr->Farben()))
+    , m_faceTime(timeSaid(uhr->Zustaende()))
     , m_faceTold(m_faceTime)
 {
     m_sayNext.setSingleShot(true);
@@ -137,10 +137,10 @@ void ClockAccessibility::commandDone(TUhr::Befehl command)
 // A new time on the face. A running mode just chosen says its first one (unless it is
 // a click's, whose result is said instead: the click's handler asks for it before the
 // first is said). A running clock that said the time at every full hour would do it
-// here, as one condition in the running states: timeShown(colours).minutes == 0.
-void ClockAccessibility::faceShown(const LampColours &colours)
+// here, as one condition in the running states: timeShown(states).minutes == 0.
+void ClockAccessibility::faceShown(const LampStates &states)
 {
-    m_faceTime = timeSaid(colours);
+    m_faceTime = timeSaid(states);
     switch (m_state) {
     case State::LiveChosen:
     case State::SimulationChosen:

@@ -92,7 +92,7 @@ protected:
 
 private:
     void commandDone(TUhr::Befehl command);
-    void faceShown(const LampColours &colours);
+    void faceShown(const LampStates &states);
     void resultShown(const QString &complaint);
     void say(const QString &text);
     void sayWhatWaits();

@@ -170,7 +170,7 @@ int ClockFaceAccessible::indexOfChild(const QAccessibleInterface *child) const
 
 QString ClockFaceAccessible::text(QAccessible::Text kind) const
 {
-    return kind == QAccessible::Name ? timeSaid(m_uhr->Farben()) : QString();
+    return kind == QAccessible::Name ? timeSaid(m_uhr->Zustaende()) : QString();
 }
 
 QRect ClockFaceAccessible::rect() const
@@ -211,7 +211,7 @@ QString LampAccessible::text(QAccessible::Text kind) const
     if (kind != QAccessible::Name)
         return QAccessibleWidget::text(kind);
     const std::size_t lamp = lampIndexOf(*m_uhr, widget());
-    return lamp < lampCount ? lampSaid(lamp, m_uhr->Farben()[lamp]) : QString();
+    return lamp < lampCount ? lampSaid(lamp, m_uhr->Zustaende()[lamp]) : QString();
 }
 
 InputRowAccessible::InputRowAccessible(QWidget *client, TUhr *uhr)

@@ -2,7 +2,7 @@
 
 #include "lampface.h"
 
-QString lampSaid(std::size_t lamp, LampColour colour)
+QString lampSaid(std::size_t lamp, LampState state)
 {
     const LampPlace place = lampPlace(lamp);
     const QString name = [&] {
@@ -20,15 +20,15 @@ QString lampSaid(std::size_t lamp, LampColour colour)
         }
         return QStringLiteral("Ein-Minuten-Lampe %1");
     }();
-    const QString state = colour == clSilver ? QStringLiteral("aus")
-                        : colour == clRed    ? QStringLiteral("leuchtet rot")
-                                             : QStringLiteral("leuchtet gelb");
-    return (place.row == LampRow::Seconds ? name : name.arg(place.position)) + QStringLiteral(", ") + state;
+    const QString shown = state == LampState::Off        ? QStringLiteral("aus")
+                        : state == LampState::LitQuarter ? QStringLiteral("leuchtet rot")
+                                                         : QStringLiteral("leuchtet gelb");
+    return (place.row == LampRow::Seconds ? name : name.arg(place.position)) + QStringLiteral(", ") + shown;
 }
 
-QString timeSaid(const LampColours &colours)
+QString timeSaid(const LampStates &states)
 {
-    const ShownTime shown = timeShown(colours);
+    const ShownTime shown = timeShown(states);
     return QStringLiteral("%1:%2 Uhr").arg(shown.hours).arg(shown.minutes, 2, 10, QChar(u'0'));
 }
 

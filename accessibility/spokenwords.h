@@ -9,10 +9,10 @@
 // The German words a screen reader says for the clock: a lamp, a time, a message.
 
 // Which lamp it is and whether it is lit, for example "Fünf-Minuten-Lampe 3, leuchtet rot".
-QString lampSaid(std::size_t lamp, LampColour colour);
+QString lampSaid(std::size_t lamp, LampState state);
 
-// The time lamps of these colours show, for example "13:17 Uhr".
-QString timeSaid(const LampColours &colours);
+// The time lamps in these states show, for example "13:17 Uhr".
+QString timeSaid(const LampStates &states);
 
 // A message followed by the time ("Die Stundenzahl ist falsch, 20:15 Uhr"), or the
 // time alone when there is no message.

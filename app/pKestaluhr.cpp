@@ -1,6 +1,7 @@
 #include "accessibility.h"
 #include "desktop.h"
 #include "graphicaldesktop.h"
+#include "highcontrastlook.h"
 #include "toolkittranslation.h"
 #include "uhr.h"
 
@@ -26,6 +27,9 @@ int main(int, char *argv[])
     TUhr Uhr;
     attachDesktop(Uhr);
     attachAccessibility(Uhr);
+    // The high-contrast look the desktop may ask for, before the window shows, so that it
+    // shows as asked; the tests of the window alone keep the clock's own colours.
+    new desk::HighContrastLook(&Uhr);
     Uhr.show();
     return QApplication::exec();
 }

@@ -2,18 +2,18 @@
 
 namespace {
 
-int litIn(const LampColours &colours, LampRow row)
+int litIn(const LampStates &states, LampRow row)
 {
     int lit = 0;
     for (std::size_t i = 0; i < lampCount; ++i)
-        lit += lamps[i].row == row && colours[i] != clSilver;
+        lit += lamps[i].row == row && states[i] != LampState::Off;
     return lit;
 }
 
 } // namespace
 
-ShownTime timeShown(const LampColours &colours)
+ShownTime timeShown(const LampStates &states)
 {
-    return {5 * litIn(colours, LampRow::FiveHours) + litIn(colours, LampRow::OneHour),
-            5 * litIn(colours, LampRow::FiveMinutes) + litIn(colours, LampRow::OneMinute)};
+    return {5 * litIn(states, LampRow::FiveHours) + litIn(states, LampRow::OneHour),
+            5 * litIn(states, LampRow::FiveMinutes) + litIn(states, LampRow::OneMinute)};
 }

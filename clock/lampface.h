@@ -1,7 +1,6 @@
 #pragma once
 
 #include "lamprule.h"
-#include "lamptable.h"
 
 // The time a person reads off the face.
 struct ShownTime {
@@ -9,4 +8,4 @@ struct ShownTime {
     int minutes; // likewise for the minute rows
 };
 
-ShownTime timeShown(const LampColours &colours);
+ShownTime timeShown(const LampStates &states);

@@ -5,14 +5,14 @@ namespace {
 // C++'s / truncates toward zero and % takes the dividend's sign, which is the rule
 // the lamps follow; with positive constant divisors neither can overflow, so every
 // 32-bit value, the smallest included, is well defined.
-LampColour litIf(bool lit, LampColour on = clYellow)
+LampState litIf(bool lit, LampState on = LampState::Lit)
 {
-    return lit ? on : clSilver;
+    return lit ? on : LampState::Off;
 }
 
 // Lamp k of its row (k from 1) is lit by a count of k or more, or for the rows of
 // five by a value of 5·k or more.
-LampColour colourOf(LampPlace place, std::int32_t stunde, std::int32_t minute, std::int32_t sekunde)
+LampState stateOf(LampPlace place, std::int32_t stunde, std::int32_t minute, std::int32_t sekunde)
 {
     const int k = place.position;
     switch (place.row) {
@@ -23,7 +23,7 @@ LampColour colourOf(LampPlace place, std::int32_t stunde, std::int32_t minute, s
     case LampRow::OneHour:
         return litIf(stunde % 5 >= k);
     case LampRow::FiveMinutes:
-        return litIf(minute / (5 * k) > 0, k % 3 == 0 ? clRed : clYellow); // 15, 30 and 45 minutes are red
+        return litIf(minute / (5 * k) > 0, k % 3 == 0 ? LampState::LitQuarter : LampState::Lit); // 15, 30 and 45 minutes
     case LampRow::OneMinute:
         break;
     }
@@ -32,10 +32,10 @@ LampColour colourOf(LampPlace place, std::int32_t stunde, std::int32_t minute, s
 
 } // namespace
 
-LampColours lampColours(std::int32_t stunde, std::int32_t minute, std::int32_t sekunde)
+LampStates lampStates(std::int32_t stunde, std::int32_t minute, std::int32_t sekunde)
 {
-    LampColours colours{};
+    LampStates states{};
     for (std::size_t i = 0; i < lampCount; ++i)
-        colours[i] = colourOf(lampPlaces[i], stunde, minute, sekunde);
-    return colours;
+        states[i] = stateOf(lampPlaces[i], stunde, minute, sekunde);
+    return states;
 }

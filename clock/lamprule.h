@@ -1,12 +1,8 @@
 #pragma once
 
-#include "lampcolour.h"
-#include "lamptable.h"
+#include "lampstate.h"
 
-#include <array>
 #include <cstdint>
 
-// The colours of all lamps for one clock state, in reading order (see lamptable.h).
-using LampColours = std::array<LampColour, lampCount>;
-
-LampColours lampColours(std::int32_t stunde, std::int32_t minute, std::int32_t sekunde);
+// Which lamps are lit, and how, for one clock state, in reading order.
+LampStates lampStates(std::int32_t stunde, std::int32_t minute, std::int32_t sekunde);

@@ -10,15 +10,6 @@ FocusIntoView::FocusIntoView(QScrollArea *area)
     , m_area(area)
 {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { show(now); });
-    area->viewport()->installEventFilter(this);
-}
-
-bool FocusIntoView::eventFilter(QObject *watched, QEvent *event)
-{
-    // Once the area has fitted its scroll bars to the new size.
-    if (event->type() == QEvent::Resize)
-        QMetaObject::invokeMethod(this, [this] { show(QApplication::focusWidget()); }, Qt::QueuedConnection);
-    return QObject::eventFilter(watched, event);
 }
 
 void FocusIntoView::show(QWidget *focus)

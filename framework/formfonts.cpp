@@ -1,9 +1,15 @@
 #include "formfonts.h"
 
+#include "entrytextroom.h"
+
 #include <QDynamicPropertyChangeEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QVariant>
 #include <QWidget>
 
@@ -22,6 +28,28 @@ void applyPixelHeight(QWidget *widget)
     QFont font = widget->font();
     font.setPixelSize(height.toInt());
     widget->setFont(font);
+}
+
+bool showsText(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLabel *>(widget)
+        || qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QMenuBar *>(widget);
+}
+
+// A control with a text draws it in the font its form names, whatever the platform
+// theme: a theme may hand a class a font of its own (qt6ct gives a push button and a
+// label its fonts), which a control takes over every property its parent's font does
+// not name. So the control's font names all of them: the form's family, the control's
+// pixel height (else the form's) and its own weight (else a normal one).
+void holdFormFont(const QWidget *form, QWidget *control)
+{
+    const QVariant height = control->property(pixelHeight);
+    const QFont own = control->font();
+    QFont font(form->font().families());
+    font.setPixelSize(height.isValid() ? height.toInt() : form->property(pixelHeight).toInt());
+    font.setWeight(own.resolveMask() & QFont::WeightResolved ? own.weight() : QFont::Normal);
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    control->setFont(font);
 }
 
 // A family this computer lacks, named by its installed stand-in: the face Qt's
@@ -108,8 +136,14 @@ void setUpWithFormFonts(QWidget *form, const std::function<void()> &setupUi)
         setupUi();
     }
     applyPixelHeight(form);
-    for (QWidget *child : form->findChildren<QWidget *>())
-        applyPixelHeight(child);
+    for (QWidget *child : form->findChildren<QWidget *>()) {
+        if (auto *entry = qobject_cast<QLineEdit *>(child))
+            new EntryTextRoom(entry);
+        if (showsText(child))
+            holdFormFont(form, child);
+        else
+            applyPixelHeight(child);
+    }
 }
 
 } // namespace fw

@@ -42,7 +42,7 @@ TUhr::TUhr(QWidget *parent)
     fw::becomeMainWindow(this); // the first window, and the one error boxes belong to
     fw::setUpWithFormFonts(this, [this] { setupUi(this); });
     setWindowTitle(QStringLiteral(KESTALUHR_PROGRAM_NAME));
-    AngezeigteFarben.fill(clSilver); // as the form draws its lamps
+    AngezeigteZustaende.fill(LampState::Off); // as the form draws its lamps
     SystemzeitNehmer->setObjectName(QStringLiteral("SystemzeitNehmer"));
     TiSim->setObjectName(QStringLiteral("TiSim"));
     // The live clock shows each second as it begins; its first tick still comes one
@@ -89,9 +89,20 @@ std::array<fw::Shape *, lampCount> TUhr::Lampen() const
     return LampenInLeseordnung;
 }
 
-const LampColours &TUhr::Farben() const
+const LampStates &TUhr::Zustaende() const
 {
-    return AngezeigteFarben;
+    return AngezeigteZustaende;
+}
+
+const LampPalette &TUhr::Lampenfarben() const
+{
+    return Farben;
+}
+
+void TUhr::Lampenfarben(const LampPalette &farben)
+{
+    Farben = farben;
+    LampenMalen();
 }
 
 QWidgetList TUhr::Eingabezeile() const
@@ -121,11 +132,17 @@ fw::Timer *TUhr::Sekundentakt() const
 
 void TUhr::ZeitAnzeigen()
 {
-    AngezeigteFarben = lampColours(Stunde, Minute, Sekunde);
+    AngezeigteZustaende = lampStates(Stunde, Minute, Sekunde);
+    LampenMalen();
+    emit ZeitGezeigt(AngezeigteZustaende);
+}
+
+// Every lamp takes its state's colour; a lamp whose colour stays repaints nothing.
+void TUhr::LampenMalen()
+{
     const auto lampen = Lampen();
     for (std::size_t i = 0; i < lampCount; ++i)
-        lampen[i]->setBrushColor(toQColor(AngezeigteFarben[i]));
-    emit ZeitGezeigt(AngezeigteFarben);
+        lampen[i]->setBrushColor(toQColor(Farben.colourOf(AngezeigteZustaende[i])));
 }
 
 void TUhr::Uhrzeitholen1Click()

@@ -2,6 +2,7 @@
 
 #include "ui_uhr.h"
 
+#include "lamppalette.h"
 #include "lamprule.h"
 #include "timer.h"
 
@@ -30,8 +31,12 @@ public:
     void ZeitAnzeigen();
 
     std::array<fw::Shape *, lampCount> Lampen() const; // in reading order, the order ZeitAnzeigen sets them
-    // The colours the lamps show, in the same order: all off until a time is shown.
-    const LampColours &Farben() const;
+    // What the lamps show, in the same order: all off until a time is shown.
+    const LampStates &Zustaende() const;
+    // The colours the lamps show their states in, the clock's own until told others;
+    // the lamps take new ones at once.
+    const LampPalette &Lampenfarben() const;
+    void Lampenfarben(const LampPalette &farben);
 
     // The input row as it reads on screen, left to right and top to bottom: hour
     // steppers, hour entry, " : ", minute entry, " Uhr ", minute steppers, the button.
@@ -54,8 +59,8 @@ public:
 signals:
     // A command has run; a command that a modal box blocks does not run.
     void BefehlAusgefuehrt(TUhr::Befehl befehl);
-    // The lamps show the clock state now, in these colours (in reading order).
-    void ZeitGezeigt(const LampColours &farben);
+    // The lamps show the clock state now, in these states (in reading order).
+    void ZeitGezeigt(const LampStates &zustaende);
     // The button or a stepper has shown its result: the lamps show the new time, and
     // meldung is the message line's complaint that this very click raised (else empty).
     void ErgebnisGezeigt(const QString &meldung);
@@ -77,9 +82,11 @@ private:
     void EingabeSchalten(bool sichtbar);
     void SchrittZeigen(std::int32_t wert, QLineEdit *eingabe);
     void Melden(const QString &text);
+    void LampenMalen();
 
     fw::Timer *SystemzeitNehmer;
     fw::Timer *TiSim;
     std::array<fw::Shape *, lampCount> LampenInLeseordnung; // the form's lamps, by their names in lamptable.h
-    LampColours AngezeigteFarben;
+    LampStates AngezeigteZustaende;
+    LampPalette Farben = clockLampPalette;
 };

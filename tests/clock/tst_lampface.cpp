@@ -49,7 +49,7 @@ void TestLampFace::timeShown()
 {
     QFETCH(int, stunde);
     QFETCH(int, minute);
-    const ShownTime shown = ::timeShown(lampColours(stunde, minute, 0));
+    const ShownTime shown = ::timeShown(lampStates(stunde, minute, 0));
     QTEST(shown.hours, "hours");
     QTEST(shown.minutes, "minutes");
 }

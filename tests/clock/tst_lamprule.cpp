@@ -51,7 +51,7 @@ void TestLampRule::picture()
     QFETCH(int, sekunde);
     QFETCH(QString, expected);
 
-    QCOMPARE(lampPicture(lampColours(stunde, minute, sekunde)), expected);
+    QCOMPARE(lampPicture(lampStates(stunde, minute, sekunde)), expected);
 }
 
 // Whatever the value, each row lights an unbroken run from its left end; in the
@@ -59,13 +59,13 @@ void TestLampRule::picture()
 void TestLampRule::rowsLightFromTheLeftAndAddUp()
 {
     // The lit lamps of a row, counted from its left end; -1 if one stands right of a dark one.
-    const auto litRun = [](const LampColours &colours, LampRow row) {
+    const auto litRun = [](const LampStates &states, LampRow row) {
         int lit = 0;
         bool dark = false;
         for (std::size_t i = 0; i < lampCount; ++i) {
             if (lamps[i].row != row)
                 continue;
-            if (colours[i] == clSilver)
+            if (states[i] == LampState::Off)
                 dark = true;
             else if (dark)
                 return -1;
@@ -82,10 +82,10 @@ void TestLampRule::rowsLightFromTheLeftAndAddUp()
     for (int i = 0; i < 200000; ++i) {
         const std::int32_t stunde = i < 100000 ? anyValue(random) : i % 300 - 150;
         const std::int32_t minute = i < 100000 ? anyValue(random) : i / 300 % 300 - 150;
-        const LampColours colours = lampColours(stunde, minute, 0);
+        const LampStates states = lampStates(stunde, minute, 0);
         int lit[4];
         for (int r = 0; r < 4; ++r) {
-            lit[r] = litRun(colours, rows[r]);
+            lit[r] = litRun(states, rows[r]);
             QVERIFY2(lit[r] >= 0, qPrintable(QStringLiteral("broken run at %1:%2").arg(stunde).arg(minute)));
         }
         if (stunde >= 0 && stunde <= 23)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lamppalette.h"
 #include "lamprule.h"
 
 #include <QColor>
@@ -8,6 +9,8 @@
 #include <functional>
 
 // The 24 lamps as one character each in the window's order, rows separated by blanks:
-// "s hhhh hhhh mmmmmmmmmmm mmmm" with '.' off (silver), 'Y' yellow, 'R' red, '?' anything else.
-QString lampPicture(const std::function<QColor(int lamp)> &colourOfLamp);
-QString lampPicture(const LampColours &colours);
+// "s hhhh hhhh mmmmmmmmmmm mmmm" with '.' off, 'Y' lit, 'R' a lit quarter lamp (red in
+// the clock's own colours), '?' a colour that is none of the palette's.
+QString lampPicture(const std::function<QColor(int lamp)> &colourOfLamp, const LampPalette &palette = clockLampPalette);
+QColor toQColor(LampColour colour);
+QString lampPicture(const LampStates &states);

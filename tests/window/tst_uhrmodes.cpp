@@ -53,8 +53,10 @@ private slots:
     void commandsBehindTheErrorBoxRunNot();
     void menuBarBehindTheErrorBoxRunsNothing();
     void timersTickBehindTheErrorBox();
-    void shownTimeTellsItsColours_data();
-    void shownTimeTellsItsColours();
+    void shownTimeTellsItsStates_data();
+    void shownTimeTellsItsStates();
+    void newLampColoursShowAtOnce_data();
+    void newLampColoursShowAtOnce();
     void inputRowInReadingOrder();
 
 private:
@@ -599,7 +601,7 @@ SeenMessageBox TestUhrModes::openErrorBox(bool simulating, const std::function<b
     return runAndDismissMessageBox([&] { clickButton(); }, closeWhen);
 }
 
-void TestUhrModes::shownTimeTellsItsColours_data()
+void TestUhrModes::shownTimeTellsItsStates_data()
 {
     QTest::addColumn<int>("stunde");
     QTest::addColumn<int>("minute");
@@ -610,26 +612,52 @@ void TestUhrModes::shownTimeTellsItsColours_data()
     QTest::newRow("23:59:59") << 23 << 59 << 59;
 }
 
-void TestUhrModes::shownTimeTellsItsColours()
+void TestUhrModes::shownTimeTellsItsStates()
 {
     QFETCH(int, stunde);
     QFETCH(int, minute);
     QFETCH(int, sekunde);
 
-    const auto picture = [](const LampColours &colours) {
-        return ::lampPicture([&](int i) {
-            const LampColour c = colours[std::size_t(i)];
-            return QColor(c.red, c.green, c.blue);
-        });
-    };
-    QCOMPARE(picture(uhr->Farben()), lampPicture(*uhr)); // the form's lamps, all off
+    QCOMPARE(::lampPicture(uhr->Zustaende()), lampPicture(*uhr)); // the form's lamps, all off
     QSignalSpy shown(uhr.get(), &TUhr::ZeitGezeigt);
     showClockState(*uhr, stunde, minute, sekunde);
     QCOMPARE(shown.count(), 1);
-    const auto colours = shown.first().first().value<LampColours>();
-    QCOMPARE(picture(colours), face(stunde, minute, sekunde));
-    QCOMPARE(picture(colours), lampPicture(*uhr));
-    QVERIFY(uhr->Farben() == colours);
+    const auto states = shown.first().first().value<LampStates>();
+    QCOMPARE(::lampPicture(states), face(stunde, minute, sekunde));
+    QCOMPARE(::lampPicture(states), lampPicture(*uhr));
+    QVERIFY(uhr->Zustaende() == states);
+}
+
+void TestUhrModes::newLampColoursShowAtOnce_data()
+{
+    QTest::addColumn<bool>("timeShown");
+
+    QTest::newRow("the form's lamps, all off") << false;
+    QTest::newRow("13:47:08") << true;
+}
+
+// The lamps take other colours at once, and back, without a new time; the states stay.
+void TestUhrModes::newLampColoursShowAtOnce()
+{
+    QFETCH(bool, timeShown);
+
+    if (timeShown)
+        showClockState(*uhr, 13, 47, 8);
+    const QString shown = timeShown ? face(13, 47, 8) : face(0, 0, 1);
+    QCOMPARE(uhr->Lampenfarben(), clockLampPalette);
+    QSignalSpy told(uhr.get(), &TUhr::ZeitGezeigt);
+    uhr->Lampenfarben(highContrastLampPalette);
+    QCOMPARE(uhr->Lampenfarben(), highContrastLampPalette);
+    const auto paintedIn = [&](const LampPalette &palette) {
+        return ::lampPicture([&](int i) { return uhr->Lampen()[std::size_t(i)]->brushColor(); }, palette);
+    };
+    QCOMPARE(paintedIn(highContrastLampPalette), shown);
+    QCOMPARE(paintedLampPicture(*uhr, highContrastLampPalette), shown);
+    QCOMPARE(::lampPicture(uhr->Zustaende()), shown);
+    uhr->Lampenfarben(clockLampPalette);
+    QCOMPARE(paintedIn(clockLampPalette), shown);
+    QCOMPARE(paintedLampPicture(*uhr), shown);
+    QCOMPARE(told.count(), 0); // no new time
 }
 
 void TestUhrModes::inputRowInReadingOrder()

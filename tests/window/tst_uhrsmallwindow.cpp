@@ -8,8 +8,8 @@
 
 #include <memory>
 
-// A window made smaller than its face, used by keyboard alone: the control with the
-// focus is scrolled into view, and with the focus on no control (the live clock, the
+// A window made smaller than its face, used by keyboard alone: the control that takes
+// the focus is scrolled into view (resizing scrolls nothing), and with the focus on no control (the live clock, the
 // simulation) the arrows, Page Up/Down, Home and End scroll to the lamps out of view.
 // A window at its own size scrolls nothing.
 class TestUhrSmallWindow : public QObject
@@ -23,8 +23,8 @@ private slots:
     void focusedControlIsScrolledIntoView_data();
     void focusedControlIsScrolledIntoView();
     void controlInViewMovesNothing();
-    void focusedControlStaysInViewAsTheWindowShrinks_data();
-    void focusedControlStaysInViewAsTheWindowShrinks();
+    void resizingScrollsNothing_data();
+    void resizingScrollsNothing();
     void keysScrollToTheFarLampsAndBack_data();
     void keysScrollToTheFarLampsAndBack();
     void upAndDownStepInTheEntryAndScrollOnTheWindow();
@@ -113,36 +113,49 @@ void TestUhrSmallWindow::controlInViewMovesNothing()
     QCOMPARE(scrolled(), bottomLeft);
 }
 
-void TestUhrSmallWindow::focusedControlStaysInViewAsTheWindowShrinks_data()
+void TestUhrSmallWindow::resizingScrollsNothing_data()
 {
-    QTest::addColumn<int>("tabs");
-    QTest::addColumn<QPoint>("scrolledTo");
+    QTest::addColumn<QList<Qt::Key>>("keys"); // after Alt+B, or after Alt+A for none
+    QTest::addColumn<QString>("focused");
 
-    QTest::newRow("the button, at the row's right end") << 2 << QPoint(1, 1); // scrolled right and down
-    QTest::newRow("no control: the live clock") << -1 << QPoint(0, 0);
+    QTest::newRow("Alt+B, the hour entry") << QList<Qt::Key>{} << "EdH";
+    QTest::newRow("a step in the hour entry") << QList{Qt::Key_Up} << "EdH";
+    QTest::newRow("Zeit anzeigen, the button at the row's right end")
+        << QList{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space} << "BtAufforderung";
+    QTest::newRow("no control: the live clock") << QList<Qt::Key>{} << QString();
 }
 
-void TestUhrSmallWindow::focusedControlStaysInViewAsTheWindowShrinks()
+// The face stays where it is while the window is made small with the focus on a
+// control that then lies out of view; the next Tab still scrolls its control in.
+void TestUhrSmallWindow::resizingScrollsNothing()
 {
-    QFETCH(int, tabs);
-    QFETCH(QPoint, scrolledTo);
+    QFETCH(QList<Qt::Key>, keys);
+    QFETCH(QString, focused);
 
     const QSize small = uhr->size();
     uhr->resize(400, 420); // larger than the face and the row
     QTRY_COMPARE(area->verticalScrollBar()->maximum(), 0);
-    type(tabs < 0 ? Qt::Key_A : Qt::Key_B, Qt::AltModifier);
-    QTRY_VERIFY(tabs < 0 ? QApplication::focusWidget() != control("EdH") : QApplication::focusWidget() == control("EdH"));
-    for (int i = 0; i < tabs; ++i)
-        type(Qt::Key_Tab);
-    QWidget *focus = QApplication::focusWidget();
+    type(focused.isEmpty() ? Qt::Key_A : Qt::Key_B, Qt::AltModifier);
+    QTRY_VERIFY(focused.isEmpty() ? QApplication::focusWidget() != control("EdH") : QApplication::focusWidget() == control("EdH"));
+    for (Qt::Key key : keys)
+        type(key);
+    QCOMPARE(focused.isEmpty() ? nullptr : QApplication::focusWidget(), focused.isEmpty() ? nullptr : control(focused));
+    const QWidget *face = control(QStringLiteral("ShH41"));
+    const QPoint facePlace = face->mapTo(uhr.get(), QPoint());
 
-    uhr->resize(small);
-    QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);
-    QCoreApplication::processEvents(); // what the resize queued has run
-    if (tabs >= 0)
-        QTRY_VERIFY(inView(focus));
-    // Which way it scrolled: only as far as the focused control needs, or not at all.
-    QTRY_COMPARE(QPoint(qMin(scrolled().x(), 1), qMin(scrolled().y(), 1)), scrolledTo);
+    for (const QSize size : {QSize(300, 200), small}) {
+        uhr->resize(size);
+        QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);
+        QCoreApplication::processEvents(); // what the resize queued has run
+        QCOMPARE(scrolled(), QPoint(0, 0));
+        QCOMPARE(face->mapTo(uhr.get(), QPoint()), facePlace);
+    }
+    if (focused.isEmpty())
+        return;
+    QVERIFY(!inView(control(focused))); // the case holds what it names
+    type(Qt::Key_Tab);
+    QTRY_VERIFY(inView(QApplication::focusWidget()));
+    QVERIFY(scrolled() != QPoint(0, 0));
 }
 
 void TestUhrSmallWindow::keysScrollToTheFarLampsAndBack_data()

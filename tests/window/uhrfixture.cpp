@@ -39,11 +39,11 @@ QString lampPicture(const QWidget &uhr)
     return ::lampPicture([&](int i) { return component<fw::Shape>(uhr, lampNames[i])->brushColor(); });
 }
 
-QString paintedLampPicture(QWidget &uhr)
+QString paintedLampPicture(QWidget &uhr, const LampPalette &palette)
 {
     const QImage image = uhr.grab().toImage();
     const auto *client = component<QWidget>(uhr, QStringLiteral("client"));
-    return ::lampPicture([&](int i) { return image.pixelColor(client->mapTo(&uhr, lampCentres()[i])); });
+    return ::lampPicture([&](int i) { return image.pixelColor(client->mapTo(&uhr, lampCentres()[i])); }, palette);
 }
 
 void chooseCommand(QWidget &uhr, const QString &actionName)

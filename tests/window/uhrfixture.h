@@ -33,8 +33,8 @@ Component *component(const QWidget &uhr, const QString &name)
 // The lamps' colours as the window holds them, drawn as lamppicture.h says.
 QString lampPicture(const QWidget &uhr);
 
-// The same, read from the window's pixels at each lamp's centre.
-QString paintedLampPicture(QWidget &uhr);
+// The same, read from the window's pixels at each lamp's centre in the palette's colours.
+QString paintedLampPicture(QWidget &uhr, const LampPalette &palette = clockLampPalette);
 
 // Clicks the command on the menu bar, as the user does.
 void chooseCommand(QWidget &uhr, const QString &actionName);

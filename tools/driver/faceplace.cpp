@@ -19,20 +19,20 @@ int clientTop(const QImage &window, int scale)
     return -1;
 }
 
-int clientTopFromFace(const QImage &window, int scale)
+int clientTopFromFace(const QImage &window, int scale, QColor unlit)
 {
     // ShH41's box: top-left corner at 40,72, top-right at 96,72, fill below.
     for (int y = 1; y + 20 * scale < window.height(); ++y)
         if (window.pixelColor(40 * scale, y) == black && window.pixelColor(96 * scale, y) == black
-            && window.pixelColor(40 * scale, y - 1) != black && window.pixelColor(68 * scale, y + 20 * scale) == faceSilver)
+            && window.pixelColor(40 * scale, y - 1) != black && window.pixelColor(68 * scale, y + 20 * scale) == unlit)
             return y - 72 * scale;
     return -1;
 }
 
-bool facePainted(const QImage &window, int clientTop, int scale)
+bool facePainted(const QImage &window, int clientTop, int scale, QColor unlit)
 {
     return clientTop > 0 && window.pixelColor(QPoint(40, 72) * scale + QPoint(0, clientTop)) == black
-        && window.pixelColor(QPoint(68, 92) * scale + QPoint(0, clientTop)) == faceSilver;
+        && window.pixelColor(QPoint(68, 92) * scale + QPoint(0, clientTop)) == unlit;
 }
 
 QColor pixelAtOwnPlace(QPoint client)

@@ -16,12 +16,13 @@ inline const QColor faceSilver{192, 192, 192};
 int clientTop(const QImage &window, int scale = 1);
 
 // The same from the top: the 5-hour row's top edge, found on the start picture (all
-// lamps silver) also when the lower rows lie off the screen; -1 if it does not show.
-int clientTopFromFace(const QImage &window, int scale = 1);
+// lamps off, silver unless told) also when the lower rows lie off the screen; -1 if it
+// does not show.
+int clientTopFromFace(const QImage &window, int scale = 1, QColor unlit = faceSilver);
 
 // The start picture is painted with the client area at top: an unpainted window is
 // all black.
-bool facePainted(const QImage &window, int clientTop, int scale = 1);
+bool facePainted(const QImage &window, int clientTop, int scale = 1, QColor unlit = faceSilver);
 
 // A window at its own place, 192,107, under Xvfb with no window manager, has its
 // client area below a menu bar of this many pixels.

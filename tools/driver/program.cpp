@@ -85,10 +85,11 @@ bool Program::findFace(int timeoutMs)
     const int scale = m_launch.scale;
     for (QDeadlineTimer deadline(timeoutMs); !deadline.hasExpired(); QThread::msleep(10)) {
         const QImage image = shot();
+        const QColor unlit = m_launch.unlit;
         int top = ::clientTop(image, scale);
-        if (!facePainted(image, top, scale)) // the lower rows may lie off a small screen
-            top = clientTopFromFace(image, scale);
-        if (facePainted(image, top, scale)) {
+        if (!facePainted(image, top, scale, unlit)) // the lower rows may lie off a small screen
+            top = clientTopFromFace(image, scale, unlit);
+        if (facePainted(image, top, scale, unlit)) {
             m_clientTop = top;
             return true;
         }

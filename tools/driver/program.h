@@ -1,5 +1,8 @@
 #pragma once
 
+#include "faceplace.h"
+
+#include <QColor>
 #include <QImage>
 #include <QProcess>
 #include <QString>
@@ -20,6 +23,7 @@ struct Launch {
     QStringList environment {}; // extra NAME=value pairs
     QStringList wrapper {};     // a command to run it under (strace, say), the program's path last
     int scale = 1;              // the device pixels per pixel it paints at
+    QColor unlit = faceSilver;  // the colour its lamps start in, off
 };
 
 // The running program, driven from outside through the X server: xdotool for input,
