@@ -73,6 +73,9 @@ public:
     // Steps closer together than this are one utterance: the last. A held key repeats
     // every 40 ms; a listener needs about a second to hear one time.
     static constexpr int quietBeforeSaying = 250; // milliseconds
+    // The two periods above for this window (milliseconds); tests shorten them so as
+    // not to wait them out.
+    void setQuietPeriods(int beforeSaying, int toldEvery);
 
     // For the update handler: an entry's own text events are held for one turn of the
     // event loop and dropped if the step that wrote the text is said instead (Orca would
@@ -110,6 +113,7 @@ private:
     QString m_faceTold;
     QString m_rowTold;
     QElapsedTimer m_sinceTold;
+    int m_timeToldEvery = timeToldEvery;
     QTimer m_tellLater;
 
     QList<std::function<void()>> m_heldText;

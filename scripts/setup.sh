@@ -1,8 +1,10 @@
 #!/bin/sh
 # Installs the Debian packages one purpose needs, and nothing when all of them are
 # present, so that a second `make run` or `make test` starts building at once.
-# Usage: setup.sh [--print] run|package|test|fresh
+# Usage: setup.sh [--print] run|check|package|test|fresh
 #   run      building and running the clock (also make install)
+#   check    building the tests and running the quick ones (make check): no desktop
+#            session, no package tools
 #   package  building the Debian package, without its tests
 #   test     everything the tests, the package check and the benchmark use
 #   fresh    that, and what make fresh-check builds clean roots with
@@ -53,13 +55,15 @@ fresh_tools="mmdebstrap, sbuild, uidmap, autopkgtest"
 case "${1:-}" in
   run)     needed="g++, $(list build), $(list runtime)"
            why="to build and run the clock" ;;
+  check)   needed="g++, $(list quick), $(list runtime)"
+           why="to build the clock and run its quick tests" ;;
   package) needed="build-essential, $(list package)"
            why="to build the Debian package" ;;
   test)    needed="build-essential, $(list check), $(list runtime), $(list tests), $tools"
            why="to build the clock and run its tests" ;;
   fresh)   needed="build-essential, $(list check), $(list runtime), $(list tests), $tools, $fresh_tools"
            why="to build the clock in clean roots" ;;
-  *)       echo "usage: $0 [--print] run|package|test|fresh" >&2; exit 2 ;;
+  *)       echo "usage: $0 [--print] run|check|package|test|fresh" >&2; exit 2 ;;
 esac
 
 if $print; then
