@@ -77,7 +77,7 @@ TUhr::TUhr(QWidget *parent)
     new fw::FocusIntoView(clientArea);
     new fw::ScrollKeys(clientArea, this);
     // The example mode leaves the focus in an entry: its cursor blinks only while used.
-    new fw::CursorBlinkTimeout(10000, this);
+    new fw::CursorBlinkTimeout(fw::CursorBlinkTimeout::desktopTimeout, this);
     // F10 enters the menu bar, as Alt alone does; its commands run through the same guard.
     new fw::MenuBarKeys(MainMenu1);
 
