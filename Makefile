@@ -63,11 +63,9 @@ test-asan: build-asan
 # that fails leaves the next to run); then what a listening screen reader costs the
 # simulation.
 bench: build
-	xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
-	  build/bench/kestaluhr-bench build/pKestaluhr build/bench/baseline
-	-xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
-	  /usr/bin/python3 bench/clockcost.py build/pKestaluhr build/bench/baseline
-	tests/a11y/beside-own-orca.sh xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp -noreset" \
+	tools/xserver-run.sh --screen 1024x768 build/bench/kestaluhr-bench build/pKestaluhr build/bench/baseline
+	-tools/xserver-run.sh --screen 1024x768 /usr/bin/python3 bench/clockcost.py build/pKestaluhr build/bench/baseline
+	tests/a11y/beside-own-orca.sh tools/xserver-run.sh --screen 1024x768 --noreset \
 	  dbus-run-session -- /usr/bin/python3 bench/a11ycost.py build/pKestaluhr
 
 # The endurance runs: ten minutes each of simulation and live clock, 500 error
