@@ -31,13 +31,17 @@ run:
 	cmake --build --preset run
 	./build-run/pKestaluhr
 
-# The one-minute loop: builds what changed in build/ and runs the tests that need
-# neither an X server nor a package build (the ctest label quick: the clock, framework,
-# window and accessibility tests on Qt's offscreen platform, the metadata's checks).
-check: setup
+# The quick loop: builds what changed in build/ and runs the tests that need neither an
+# X server nor a package build (the ctest label quick: the clock, framework, window and
+# accessibility tests on Qt's offscreen platform, the metadata's checks), with only
+# what they need installed. A failed run ends with the failing checks of the lowest
+# layer that fails, where the fault most likely is.
+check:
+	@sh scripts/setup.sh check
 	test -f build/CMakeCache.txt || $(configure)
 	cmake --build --preset test
-	ctest --preset check
+	ctest --preset check --output-junit check.xml || \
+	  { /usr/bin/python3 scripts/failures-by-layer.py build build/check.xml; exit 1; }
 
 # The whole suite, then again with AddressSanitizer and UndefinedBehaviorSanitizer.
 # Among it the Debian package's check and the tests that need a desktop session
@@ -59,11 +63,10 @@ test-asan: build-asan
 # that fails leaves the next to run); then what a listening screen reader costs the
 # simulation.
 bench: build
-	xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
-	  build/bench/kestaluhr-bench build/pKestaluhr build/bench/baseline
-	-xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
-	  /usr/bin/python3 bench/clockcost.py build/pKestaluhr build/bench/baseline
-	tests/a11y/beside-own-orca.sh xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp -noreset" \
+	tools/xserver-run.sh --screen 1024x768 build/bench/kestaluhr-bench build/pKestaluhr build/bench/baseline
+	-tools/xserver-run.sh --screen 1024x768 /usr/bin/python3 bench/clockcost.py build/pKestaluhr build/bench/baseline \
+	  build/bench/kestaluhr-repainttimes
+	tests/a11y/beside-own-orca.sh tools/xserver-run.sh --screen 1024x768 --noreset \
 	  dbus-run-session -- /usr/bin/python3 bench/a11ycost.py build/pKestaluhr
 
 # The endurance runs: ten minutes each of simulation and live clock, 500 error
@@ -75,13 +78,15 @@ soak: build build-asan
 	QTEST_FUNCTION_TIMEOUT=3600000 KESTALUHR_CONVERSION_INPUTS=100000000 \
 	  ctest --test-dir build-asan -R tst_integerconversion --output-on-failure --timeout 3600
 
-# The program, its menu entry and icons under PREFIX (default /usr/local). Only what
-# building and running need is installed on the machine, none of the tests' tools.
+# The program, its menu entry and icons under PREFIX (default /usr/local), built as
+# make run builds it, in build-run/: only what building and running need is installed
+# on the machine, none of the tests' tools. Run it as yourself: the copying under PREFIX
+# goes through sudo when needed, and the build folders stay yours.
 install:
 	@sh scripts/setup.sh run
-	$(configure)
-	cmake --build build --target pKestaluhr
-	cmake --install build --prefix $(PREFIX)
+	cmake --preset run -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake --build --preset run
+	sh scripts/install.sh build-run $(PREFIX)
 
 # The .deb as Debian builds it (binary only, unsigned, without the tests, which
 # `make test` runs), made from a copy of the sources and left in build/.

@@ -164,6 +164,12 @@ void ClockAccessibility::resultShown(const QString &complaint)
     say(messageAndTime(complaint, m_faceTime));
 }
 
+void ClockAccessibility::setQuietPeriods(int beforeSaying, int toldEvery)
+{
+    m_quietFor.setInterval(beforeSaying);
+    m_timeToldEvery = toldEvery;
+}
+
 // Said at once, once the handler that asked has ended, unless something was said less
 // than quietBeforeSaying ago: then it waits until no more is asked for that long, and
 // only the last text asked for is said.
@@ -199,8 +205,8 @@ void ClockAccessibility::tellTimeSoon()
 {
     if (m_tellLater.isActive())
         return;
-    if (const qint64 since = m_sinceTold.isValid() ? m_sinceTold.elapsed() : timeToldEvery; since < timeToldEvery)
-        m_tellLater.start(int(timeToldEvery - since));
+    if (const qint64 since = m_sinceTold.isValid() ? m_sinceTold.elapsed() : m_timeToldEvery; since < m_timeToldEvery)
+        m_tellLater.start(int(m_timeToldEvery - since));
     else
         tellTime();
 }

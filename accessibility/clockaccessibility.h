@@ -79,6 +79,9 @@ public:
     // Steps closer together than this are one utterance: the last. A held key repeats
     // every 40 ms; a listener needs about a second to hear one time.
     static constexpr int quietBeforeSaying = 250; // milliseconds
+    // The two periods above for this window (milliseconds); tests shorten them so as
+    // not to wait them out.
+    void setQuietPeriods(int beforeSaying, int toldEvery);
 
     // For the update handler: an entry's own text events are held for one turn of the
     // event loop and dropped if the step that wrote the text is said instead (Orca would
@@ -118,6 +121,7 @@ private:
     QString m_faceTold;
     QString m_rowTold;
     QElapsedTimer m_sinceTold;
+    int m_timeToldEvery = timeToldEvery;
     QTimer m_tellLater;
 
     QPointer<QObject> m_focusTold; // what a screen reader was last told has the focus

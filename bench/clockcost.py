@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The live clock as a user sees it, and what keeping the window open costs.
 
-Run inside an X server of its own (make bench does): bench/clockcost.py PROGRAM BASELINE
+Run inside an X server of its own (make bench does):
+bench/clockcost.py PROGRAM BASELINE REPAINT_TIMES (the bench's kestaluhr-repainttimes)
 
 - Phase: "aktuelle Zeit" is chosen at 0.2, 0.5 and 0.8 s past a second; the window's
   repaints are timed by X DAMAGE events against the system clock, and for every
@@ -17,18 +18,17 @@ reported as such, and the others are still taken.
 """
 
 import os
-import select
 import statistics
 import subprocess
 import sys
 import time
 
-from Xlib import X, display
-from Xlib.ext import damage
-
 PHASE_SECONDS = 12
 WAKEUP_SECONDS = 20
 CURSOR_QUIET_SECONDS = 10  # the example mode's cursor blinks this long after the last input
+
+
+REPAINT_TIMES = sys.argv[3] if len(sys.argv) > 3 else "kestaluhr-repainttimes"
 
 
 class NotTaken(Exception):
@@ -95,28 +95,13 @@ class Running:
 
 
 def repaints(window_id, seconds):
-    """The wall-clock times of the window's repaints over the next seconds."""
-    connection = display.Display()
-    connection.damage_query_version()  # the extension answers no other request before it
-    window = connection.create_resource_object("window", int(window_id))
-    watch = window.damage_create(damage.DamageReportNonEmpty)
-    connection.flush()
-    times = []
-    end = time.time() + seconds
-    while time.time() < end:
-        if not connection.pending_events():
-            select.select([connection.fileno()], [], [], max(0.0, end - time.time()))
-        while connection.pending_events():
-            event = connection.next_event()
-            if event.type == connection.extension_event.DamageNotify:
-                now = time.time()
-                if not times or now - times[-1] > 0.05:  # one repaint may report several areas
-                    times.append(now)
-                connection.damage_subtract(watch)
-        connection.flush()
-    connection.damage_destroy(watch)
-    connection.close()
-    return times
+    """The wall-clock times of the window's repaints over the next seconds, as the
+    driver's X DAMAGE watch sees them (kestaluhr-repainttimes beside the benchmark)."""
+    watch = subprocess.run([REPAINT_TIMES, str(window_id), str(seconds)], capture_output=True, text=True,
+                           timeout=seconds + 30)
+    if watch.returncode != 0:
+        raise NotTaken(watch.stderr.strip() or "the repaint watch failed")
+    return [float(line) for line in watch.stdout.split()]
 
 
 def phase(program, at):

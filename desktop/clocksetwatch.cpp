@@ -10,9 +10,17 @@
 
 namespace desk {
 
+const ClockSetWatch::Kernel ClockSetWatch::system{&timerfd_create, &timerfd_settime, &::read};
+
 ClockSetWatch::ClockSetWatch(QObject *parent)
+    : ClockSetWatch(system, parent)
+{
+}
+
+ClockSetWatch::ClockSetWatch(const Kernel &kernel, QObject *parent)
     : QObject(parent)
-    , m_fd(timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC))
+    , m_kernel(kernel)
+    , m_fd(m_kernel.create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC))
 {
     if (m_fd < 0)
         return;
@@ -33,13 +41,13 @@ void ClockSetWatch::arm()
 {
     itimerspec never{};
     never.it_value.tv_sec = std::numeric_limits<time_t>::max() / 2;
-    timerfd_settime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &never, nullptr);
+    m_kernel.setTime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &never, nullptr);
 }
 
 void ClockSetWatch::readCancellation()
 {
     std::uint64_t expirations = 0;
-    const ssize_t got = read(m_fd, &expirations, sizeof expirations);
+    const ssize_t got = m_kernel.read(m_fd, &expirations, sizeof expirations);
     if (got < 0 && errno == ECANCELED) {
         arm();
         emit clockSet();

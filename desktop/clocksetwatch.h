@@ -2,7 +2,10 @@
 
 #include <QObject>
 
+#include <sys/types.h>
+
 class QSocketNotifier;
+struct itimerspec;
 
 namespace desk {
 
@@ -15,7 +18,17 @@ class ClockSetWatch : public QObject
     Q_OBJECT
 
 public:
+    // The kernel's three calls the watch makes, as timerfd(2) has them; tests give
+    // their own, as no test may set the computer's clock.
+    struct Kernel {
+        int (*create)(int clock, int flags);
+        int (*setTime)(int fd, int flags, const itimerspec *value, itimerspec *old);
+        ssize_t (*read)(int fd, void *buffer, size_t size);
+    };
+    static const Kernel system;
+
     explicit ClockSetWatch(QObject *parent = nullptr);
+    explicit ClockSetWatch(const Kernel &kernel, QObject *parent = nullptr);
     ~ClockSetWatch() override;
 
     bool watching() const { return m_fd >= 0; }
@@ -27,6 +40,7 @@ private:
     void arm();
     void readCancellation();
 
+    Kernel m_kernel;
     int m_fd = -1;
     QSocketNotifier *m_notifier = nullptr;
 };

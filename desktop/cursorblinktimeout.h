@@ -14,10 +14,14 @@ class CursorBlinkTimeout : public QObject
     Q_OBJECT
 
 public:
-    explicit CursorBlinkTimeout(int milliseconds = 10000, QObject *parent = nullptr);
+    // The desktop's own default: GTK's gtk-cursor-blink-timeout.
+    static constexpr int desktopTimeout = 10000; // milliseconds
+
+    explicit CursorBlinkTimeout(int milliseconds = desktopTimeout, QObject *parent = nullptr);
     ~CursorBlinkTimeout() override;
 
     bool blinking() const { return !m_stopped; }
+    int timeout() const { return m_quiet.interval(); } // milliseconds without input
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -11,13 +11,6 @@
 
 #include <QMenuBar>
 
-namespace {
-
-// The desktop's own blink timeout (GTK's gtk-cursor-blink-timeout) by default.
-constexpr int cursorBlinkTimeout = 10000; // ms
-
-} // namespace
-
 void attachDesktop(TUhr &uhr)
 {
     Q_INIT_RESOURCE(kestaluhr); // the window's icon, from the window's static library
@@ -36,7 +29,7 @@ void attachDesktop(TUhr &uhr)
     new desk::FocusIntoView(uhr.Zifferblatt());
     new desk::ScrollKeys(uhr.Zifferblatt(), &uhr);
     // The example mode leaves the focus in an entry: its cursor blinks only while used.
-    new desk::CursorBlinkTimeout(cursorBlinkTimeout, &uhr);
+    new desk::CursorBlinkTimeout(desk::CursorBlinkTimeout::desktopTimeout, &uhr);
     // A set system clock is shown at once, not only at the live clock's next tick.
     fw::Timer *takt = uhr.Sekundentakt();
     QObject::connect(new desk::ClockSetWatch(takt), &desk::ClockSetWatch::clockSet, takt, &fw::Timer::clockWasSet);

@@ -23,6 +23,7 @@ private:
     void show(QWidget *focus);
 
     QScrollArea *m_area;
+    QWidget *m_areaWidget; // the same, as a widget: still one while the area is destroyed
 };
 
 } // namespace desk

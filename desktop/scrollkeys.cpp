@@ -36,12 +36,20 @@ ScrollKeys::ScrollKeys(QScrollArea *area, QWidget *window)
     , m_area(area)
 {
     window->installEventFilter(this);
+    area->installEventFilter(this);
 }
 
 bool ScrollKeys::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
+    // QAbstractScrollArea scrolls by the arrows and Page keys that a control inside it
+    // leaves unused (an entry's Page Up and Page Down): those keys are the control's,
+    // so the area does not see them; they travel on to the window as before.
+    if (watched == m_area) {
+        event->ignore();
+        return true;
+    }
     // A key the window receives itself, not one a control passed on to it.
     auto *window = static_cast<QWidget *>(watched);
     const QWidget *focus = window->focusWidget();

@@ -13,7 +13,7 @@ namespace desk {
 // form's top-left and bottom-right corners. The keypad's keys are left to a screen
 // reader, which reviews the window with them; keys with Shift, Ctrl or Alt keep
 // their meaning, and a control with the focus keeps its keys (Up and Down step an
-// entry). Lives as long as the area.
+// entry, and Page Up and Page Down in it scroll nothing). Lives as long as the area.
 class ScrollKeys : public QObject
 {
     Q_OBJECT

@@ -6,10 +6,11 @@
 #             and without debhelper, which only a package build uses)
 #   package   Build-Depends for a package build without its tests (nocheck profile)
 #   check     Build-Depends in full: the build and its build-time tests
+#   quick     that without debhelper: what building the tests and running the quick ones need
 #   runtime   what the installed program depends on, as written in its Depends
 #             (${shlibs:Depends} and the other substitutions are debhelper's work)
 #   tests     what the autopkgtests need besides the package and its build
-# Usage: debian-depends.pl build|package|check|runtime|tests
+# Usage: debian-depends.pl build|package|check|quick|runtime|tests
 use strict;
 use warnings;
 use File::Basename qw(dirname);
@@ -43,6 +44,7 @@ my %lists = (
     build   => sub { without_debhelper(reduced($source->{'Build-Depends'}, 'nocheck')) },
     package => sub { reduced($source->{'Build-Depends'}, 'nocheck') },
     check   => sub { reduced($source->{'Build-Depends'}) },
+    quick   => sub { without_debhelper(reduced($source->{'Build-Depends'})) },
     runtime => sub { deps_concat(grep { "$_" ne "" } map { reduced($_->{Depends}) } $control->get_packages()) },
     tests   => sub {
         my $tests = Dpkg::Control::Tests->new();
@@ -50,5 +52,5 @@ my %lists = (
         deps_concat(grep { "$_" ne "" } map { reduced($_->{Depends}) } $tests->get());
     },
 );
-my $list = $lists{$what} or die "usage: $0 build|package|check|runtime|tests\n";
+my $list = $lists{$what} or die "usage: $0 build|package|check|quick|runtime|tests\n";
 print $list->(), "\n";

@@ -1,8 +1,10 @@
 #!/bin/sh
 # Installs the Debian packages one purpose needs, and nothing when all of them are
 # present, so that a second `make run` or `make test` starts building at once.
-# Usage: setup.sh [--print] run|package|test|fresh
+# Usage: setup.sh [--print] run|check|package|test|fresh
 #   run      building and running the clock (also make install)
+#   check    building the tests and running the quick ones (make check): no desktop
+#            session, no package tools
 #   package  building the Debian package, without its tests
 #   test     everything the tests, the package check and the benchmark use
 #   fresh    that, and what make fresh-check builds clean roots with
@@ -41,25 +43,25 @@ if ! command -v dpkg-checkbuilddeps >/dev/null; then
 fi
 
 # The lists of debian/control and debian/tests/control, the one place that names the
-# Debian packages the project needs. Debian's packages are built with build-essential;
+# Debian packages the program needs to build, test and run. Debian's packages are built with build-essential;
 # building the clock to run it needs only its compiler, and none of debhelper.
 list() { perl scripts/debian-depends.pl "$1"; }
-# What no package build needs: the package's own checks, the benchmark's instruction
-# counter and its reader of the window's X DAMAGE events, and the clean roots that
-# make fresh-check builds and times in.
-tools="lintian, diffoscope-minimal, valgrind, python3-xlib"
-fresh_tools="mmdebstrap, sbuild, uidmap, autopkgtest"
+# The developer's tools (the benchmark, the package check, the clean roots of make
+# fresh-check), which no source package names: scripts/developer-packages.
+tools() { awk -v want="$1" '!/^#/ && NF && $2 == want { printf "%s%s", sep, $1; sep = ", " }' scripts/developer-packages; }
 
 case "${1:-}" in
   run)     needed="g++, $(list build), $(list runtime)"
            why="to build and run the clock" ;;
+  check)   needed="g++, $(list quick), $(list runtime)"
+           why="to build the clock and run its quick tests" ;;
   package) needed="build-essential, $(list package)"
            why="to build the Debian package" ;;
-  test)    needed="build-essential, $(list check), $(list runtime), $(list tests), $tools"
+  test)    needed="build-essential, $(list check), $(list runtime), $(list tests), $(tools test)"
            why="to build the clock and run its tests" ;;
-  fresh)   needed="build-essential, $(list check), $(list runtime), $(list tests), $tools, $fresh_tools"
+  fresh)   needed="build-essential, $(list check), $(list runtime), $(list tests), $(tools test), $(tools fresh)"
            why="to build the clock in clean roots" ;;
-  *)       echo "usage: $0 [--print] run|package|test|fresh" >&2; exit 2 ;;
+  *)       echo "usage: $0 [--print] run|check|package|test|fresh" >&2; exit 2 ;;
 esac
 
 if $print; then

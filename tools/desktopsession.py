@@ -5,6 +5,7 @@ it), Orca with its log of what it says, the clock's window and keys, and polling
 a deadline instead of sleeps."""
 
 import atexit
+import json
 import os
 import pty
 import re
@@ -120,25 +121,43 @@ def start_window_manager(processes):
         ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True).stdout)
 
 
+# Orca's settings for the tests: no speech server. Orca logs each utterance before it
+# hands it to a server, so the log holds what a user hears without one. With a server
+# (speech-dispatcher, which Orca depends on, and a voice such as espeak-ng, which it
+# recommends) Orca waits on it while it speaks and answers the toolkit's key events
+# too late, so the same journey would pass or fail by what the machine has installed.
+ORCA_SETTINGS = {
+    "general": {"speechServerFactory": None, "speechServerInfo": None},
+    "profiles": {"default": {"profile": ["Default", "default"]}},
+    "pronunciations": {},
+    "keybindings": {},
+}
+
+
 class Orca:
-    """Orca with a private configuration and its debug log, which holds what it says
-    (SPEECH OUTPUT lines). No speech server is needed: Orca logs each utterance it
-    would speak. Braille and its own windows are off."""
+    """Orca with a private configuration of its own, without a speech server whatever
+    the machine has installed, and its debug log, which holds what it says (SPEECH
+    OUTPUT lines). Braille and its own windows are off."""
 
     def __init__(self, processes, home):
         require("orca")
         self.lock = threading.Lock()
         self.chunks = []
-        os.makedirs(os.path.join(home, "orca"), exist_ok=True)
+        prefs = os.path.join(home, "orca")
+        os.makedirs(prefs, exist_ok=True)
+        with open(os.path.join(prefs, "user-settings.conf"), "w") as settings:
+            json.dump(ORCA_SETTINGS, settings)
         # Orca writes its debug log through a buffer that only a terminal makes flush
         # each line, so the log goes to a pseudo-terminal that is read as it comes.
         master, terminal = pty.openpty()
         threading.Thread(target=self._read, args=(master,), daemon=True).start()
         processes.start(["orca", "--disable", "braille", "--disable", "main-window", "--disable", "splash-window",
-                         "--user-prefs", os.path.join(home, "orca"), "--debug-file", "/dev/stdout"],
+                         "--user-prefs", prefs, "--debug-file", "/dev/stdout"],
                         stdout=terminal, stderr=subprocess.DEVNULL)
         on_failure.append(self.show_log_tail)
         wait_for("Orca to start", lambda: "ORCA: Starting registry" in self.log(), 120)
+        if "SPEECH: Not available" not in self.log():
+            fail("Orca took up a speech server despite its settings")
 
     def _read(self, master):
         while True:

@@ -14,6 +14,5 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 export QT_QPA_PLATFORM=xcb PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$here/../../tools"
 exec "$here/beside-own-orca.sh" \
-  xvfb-run --auto-servernum --server-num="${2:-99}" \
-    --server-args="-screen 0 1600x1200x24 -nolisten tcp -noreset" \
+  "$here/../../tools/xserver-run.sh" --first "${2:-99}" --noreset \
   dbus-run-session -- /usr/bin/python3 "$here/$1.py"

@@ -31,6 +31,17 @@ struct Told {
 QList<Told> told;
 QElapsedTimer sinceStart;
 
+// The window's quiet periods in these tests, shorter than the program's so that the
+// tests do not wait them out; the held key below still repeats well within the first.
+constexpr int quietBeforeSaying = 120; // milliseconds
+constexpr int timeToldEvery = 500;     // milliseconds
+// Likewise the live clock's ticks: its first period, and with the clock read a tenth
+// of a second before each second begins, every later one.
+constexpr int liveTickEvery = 100; // milliseconds
+const QTime readingBeforeASecond(13, 17, 8, 1000 - liveTickEvery);
+static_assert(quietBeforeSaying < ClockAccessibility::quietBeforeSaying
+              && timeToldEvery < ClockAccessibility::timeToldEvery);
+
 // Installed as Qt's update handler before the accessibility part, which passes on to it
 // every event it would give a screen reader: Qt's own and its own.
 void record(QAccessibleEvent *event)
@@ -136,7 +147,10 @@ void TestUhrAccessibility::initTestCase()
 
 void TestUhrAccessibility::init()
 {
-    uhr = showClockWindow(QTime(13, 17, 8), [](TUhr &window) { attachAccessibility(window); });
+    uhr = showClockWindow(readingBeforeASecond, [](TUhr &window) {
+        attachAccessibility(window)->setQuietPeriods(quietBeforeSaying, timeToldEvery);
+        component<fw::Timer>(window, "SystemzeitNehmer")->setInterval(liveTickEvery);
+    });
     QVERIFY(uhr);
     told.clear();
 }
@@ -159,7 +173,7 @@ QStringList TestUhrAccessibility::spoken() const
 // Nothing may come after this: what was to be said has been said.
 void TestUhrAccessibility::waitLongerThanQuiet()
 {
-    QTest::qWait(ClockAccessibility::quietBeforeSaying + 100);
+    QTest::qWait(quietBeforeSaying + 100);
 }
 
 // Press, as assistive technology does it: the action is carried out from the event
@@ -534,7 +548,7 @@ void TestUhrAccessibility::burstIsHeardWhereItStopped_data()
     QTest::newRow("held key, 25 a second") << 50 << 40;
     QTest::newRow("presses as fast as they come") << 50 << 0;
     // Just slower than a listener can be left waiting: each step is heard.
-    QTest::newRow("three steps, slower than the quiet") << 3 << ClockAccessibility::quietBeforeSaying + 100;
+    QTest::newRow("three steps, slower than the quiet") << 3 << quietBeforeSaying + 100;
 }
 
 // Steps that come faster than a listener hears are heard as the value where the user
@@ -561,7 +575,7 @@ void TestUhrAccessibility::burstIsHeardWhereItStopped()
     QCOMPARE(said.constLast(), last);
     QCOMPARE(said.count(last), 1);
     QCOMPARE(said.constFirst(), QStringLiteral("1:00 Uhr"));
-    if (every < ClockAccessibility::quietBeforeSaying)
+    if (every < quietBeforeSaying)
         QCOMPARE(said.size(), 2);
     else
         QCOMPARE(said.size(), steps);
@@ -655,7 +669,7 @@ void TestUhrAccessibility::newTimeIsToldOnce()
     told.clear();
     Sekunde = 1; // the seconds lamp changes, the time does not
     uhr->ZeitAnzeigen();
-    QTest::qWait(ClockAccessibility::timeToldEvery + 100);
+    QTest::qWait(timeToldEvery + 100);
     QCOMPARE(told.size(), 0);
 }
 

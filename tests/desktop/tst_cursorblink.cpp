@@ -40,11 +40,15 @@ private:
     std::unique_ptr<PaintCounter> paints;
 };
 
-static constexpr int quietTime = 2000; // the blink period is 1000 ms: some blinks first
+// A quick blink, so that the test takes no desktop's time: the cursor shows and hides
+// every 100 ms, and some blinks come before the quiet time is up.
+static constexpr int flashTime = 200;
+static constexpr int quietTime = 2 * flashTime;
+static constexpr int twoBlinks = flashTime * 13 / 10;
 
 void TestCursorBlink::init()
 {
-    QApplication::setCursorFlashTime(1000);
+    QApplication::setCursorFlashTime(flashTime);
     entry = std::make_unique<QLineEdit>(QStringLiteral("12"));
     entry->show();
     QVERIFY(QTest::qWaitForWindowActive(entry.get()));
@@ -80,19 +84,19 @@ void TestCursorBlink::blinkStopsAfterQuietTimeAndResumesOnInput()
 
     desk::CursorBlinkTimeout timeout(quietTime);
     QVERIFY(timeout.blinking());
-    QVERIFY(paintsDuring(1300) >= 2); // before the quiet time is up it blinks
+    QVERIFY(paintsDuring(twoBlinks) >= 2); // before the quiet time is up it blinks
     QTRY_VERIFY_WITH_TIMEOUT(!timeout.blinking(), quietTime);
     QCOMPARE(QApplication::cursorFlashTime(), 0);
-    QCOMPARE(paintsDuring(1300), 0); // and then it does not
+    QCOMPARE(paintsDuring(twoBlinks), 0); // and then it does not
 
     if (byKey)
         QTest::keyClick(entry.get(), Qt::Key_End);
     else
         QTest::mouseClick(entry.get(), Qt::LeftButton);
     QVERIFY(timeout.blinking());
-    QCOMPARE(QApplication::cursorFlashTime(), 1000);
-    paintsDuring(100); // the input's own repaint
-    QVERIFY(paintsDuring(1200) >= 2);
+    QCOMPARE(QApplication::cursorFlashTime(), flashTime);
+    paintsDuring(flashTime / 10); // the input's own repaint
+    QVERIFY(paintsDuring(twoBlinks) >= 2);
     QTRY_VERIFY_WITH_TIMEOUT(!timeout.blinking(), quietTime);
 }
 

@@ -1,6 +1,7 @@
 #include "x11driver.h"
 
 #include "lamppicture.h"
+#include "lampplaces.h"
 
 #include <QTest>
 
@@ -29,8 +30,13 @@ void TestE2EScale::lampsScaleInProportion()
     const QColor black(Qt::black), silver(192, 192, 192);
     const QColor background = image.pixelColor(10, top + 600);
     const auto at = [&](int x, int y) { return image.pixelColor(x, top + y); };
-    // Each rectangle lamp at twice its place and size: ShH41 (40,72 57x41), ShM511 (280,168 17x41).
-    for (const QRect box : {QRect(80, 144, 114, 82), QRect(560, 336, 34, 82), QRect(480, 432, 114, 82)}) {
+    // Rectangle lamps at twice their place and size: the first 5-hour lamp, the last
+    // 5-minute lamp and the last 1-minute lamp (the last of their rows, reading order).
+    const auto doubled = [](qsizetype lamp) {
+        const QRect box = lampBoxes()[lamp];
+        return QRect(box.topLeft() * 2, box.size() * 2);
+    };
+    for (const QRect box : {doubled(1), doubled(19), doubled(23)}) {
         for (int d : {0, 1}) {
             QCOMPARE(at(box.left() + d, box.center().y()), black);
             QCOMPARE(at(box.right() - d, box.center().y()), black);

@@ -2,8 +2,12 @@
 
 
 #include <QLabel>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 class TestPanelButton : public QObject
 {
@@ -15,6 +19,7 @@ private slots:
     void neverTakesFocus();
     void captionCentred_data();
     void captionCentred();
+    void disabledLooksDisabled();
     void clickFromElsewhere_data();
     void clickFromElsewhere();
 };
@@ -74,10 +79,14 @@ void TestPanelButton::captionCentred_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("style"); // empty: the application's
 
-    QTest::newRow("+") << "+" << true;
-    QTest::newRow("-") << "-" << true;
-    QTest::newRow("+ disabled") << "+" << false;
+    QTest::newRow("+") << "+" << true << QString();
+    QTest::newRow("-") << "-" << true << QString();
+    QTest::newRow("+ disabled") << "+" << false << QString();
+    // A style that etches disabled text draws it apart from the colours alone.
+    QTest::newRow("+ disabled, etched") << "+" << false << "Windows";
+    QTest::newRow("+ enabled, etched") << "+" << true << "Windows";
 }
 
 // The panel is drawn pixel for pixel as a label with a raised panel frame and its
@@ -86,8 +95,11 @@ void TestPanelButton::captionCentred()
 {
     QFETCH(QString, caption);
     QFETCH(bool, enabled);
+    QFETCH(QString, style);
 
     QWidget window;
+    std::unique_ptr<QStyle> ownStyle(style.isEmpty() ? nullptr : QStyleFactory::create(style));
+    QVERIFY(style.isEmpty() || ownStyle);
     fw::PanelButton panel(&window);
     QLabel label(&window);
     label.setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -97,6 +109,8 @@ void TestPanelButton::captionCentred()
     for (QWidget *widget : {static_cast<QWidget *>(&panel), static_cast<QWidget *>(&label)}) {
         widget->resize(17, 17);
         widget->setEnabled(enabled);
+        if (ownStyle)
+            widget->setStyle(ownStyle.get()); // a parent's style is not its children's
         QFont font = widget->font();
         font.setPixelSize(19);
         widget->setFont(font);
@@ -107,6 +121,43 @@ void TestPanelButton::captionCentred()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     QCOMPARE(panel.grab().toImage(), label.grab().toImage());
+}
+
+// A disabled panel shows it: its caption in the palette's disabled text colour, unlike
+// an enabled one's.
+void TestPanelButton::disabledLooksDisabled()
+{
+    QWidget window;
+    fw::PanelButton enabled(&window);
+    fw::PanelButton disabled(&window);
+    disabled.setEnabled(false);
+    for (fw::PanelButton *panel : {&enabled, &disabled}) {
+        panel->setText(QStringLiteral("+"));
+        panel->resize(17, 17);
+        QFont font = panel->font(); // unsmoothed: the caption's pixels are all its colour
+        font.setPixelSize(19);
+        font.setStyleStrategy(QFont::NoAntialias);
+        panel->setFont(font);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QColor enabledText = window.palette().color(QPalette::Active, QPalette::WindowText);
+    const QColor disabledText = window.palette().color(QPalette::Disabled, QPalette::WindowText);
+    QVERIFY(enabledText != disabledText);
+
+    const auto captionHas = [](fw::PanelButton &panel, const QColor &colour) {
+        const QImage image = panel.grab().toImage();
+        // Inside the frame only: the caption's pixels and the panel's face.
+        for (int y = 2; y < image.height() - 2; ++y)
+            for (int x = 2; x < image.width() - 2; ++x)
+                if (image.pixelColor(x, y) == colour)
+                    return true;
+        return false;
+    };
+    QVERIFY(captionHas(enabled, enabledText));
+    QVERIFY(!captionHas(enabled, disabledText));
+    QVERIFY(captionHas(disabled, disabledText));
+    QVERIFY(!captionHas(disabled, enabledText));
 }
 
 void TestPanelButton::clickFromElsewhere_data()

@@ -39,6 +39,7 @@ private slots:
     void noTimerGrantedRaisesTheError();
     void alignedTimerReadsTheClockAfreshEachTick();
     void alignedTimerEnabledAgainWaitsItsFirstPeriod();
+    void setClockTicksAtOnceAfterTheFirstPeriod();
 };
 
 // The gaps between the first ticks of timer, in milliseconds; fewer if they do not come.
@@ -186,6 +187,31 @@ void TestTimer::alignedTimerEnabledAgainWaitsItsFirstPeriod()
     timer.setEnabled(true);
     const qint64 at = firstTickAfter(timer, clock);
     QVERIFY2(at >= 290 && at < 420, qPrintable(QString::number(at)));
+}
+
+// A set clock (told as the clock-set watch tells it, since no test may set the
+// computer's clock) brings a
+// tick at once once the first period is over; within it, the first tick is still to
+// come at its time and reads the new time itself; a disabled timer stays quiet.
+void TestTimer::setClockTicksAtOnceAfterTheFirstPeriod()
+{
+    fw::Timer timer;
+    timer.setInterval(300);
+    timer.alignToSecondsOf([] { return QTime(12, 0, 0, 0); }); // each next second 1 s away
+    QSignalSpy ticks(&timer, &fw::Timer::timeout);
+    QElapsedTimer clock;
+    clock.start();
+    timer.setEnabled(true);
+    timer.clockWasSet();
+    QCOMPARE(ticks.count(), 0);
+    const qint64 at = firstTickAfter(timer, clock);
+    QVERIFY2(at >= 290 && at < 420, qPrintable(QString::number(at)));
+
+    timer.clockWasSet();
+    QCOMPARE(ticks.count(), 2);
+    timer.setEnabled(false);
+    timer.clockWasSet();
+    QCOMPARE(ticks.count(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestTimer)

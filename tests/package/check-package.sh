@@ -45,4 +45,4 @@ sh "$source/scripts/compare-debs.sh" "$deb" "$deb_again"
 echo "package: the same byte for byte when built again from another copy"
 
 KESTALUHR_PROGRAM="$work/root/usr/bin/$program" \
-  xvfb-run --auto-servernum --server-args="-screen 0 1600x1200x24 -nolisten tcp" "$e2e"
+  "$source/tools/xserver-run.sh" "$e2e"

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """The Debian packages the program loads at run time are the ones it depends on.
 
-The program is started on the X server in DISPLAY and, once its window shows, the
-files it has mapped (its libraries, the toolkit's plugins, the fonts its lamps and
+The program is started on the X server in DISPLAY, or with --wayland in a headless
+weston of its own, and, once its window shows, the files it has mapped (its libraries, the toolkit's plugins, the fonts its lamps and
 labels are drawn with, the toolkit's translations) are read from /proc/PID/maps and
 mapped to their packages with dpkg -S. Each package must be one that comes with it
 wherever it is installed:
@@ -11,21 +11,33 @@ wherever it is installed:
     packages those depend on (an alternative "a | b" guarantees neither);
   - by the packages `make run` installs (scripts/setup.sh --print run), which builds
     and starts the program on a machine that has nothing else.
-Essential packages are everywhere.
-Usage: tst_loadedpackages.py PROGRAM"""
+Essential packages are everywhere. A package that fills an alternative "a | b" of a
+package that comes with it, where b comes with it too, is the machine's choice: without
+it, b does the same (fontconfig's default font, say, which the toolkit's Wayland window
+decoration draws its title with).
+Usage: tst_loadedpackages.py [--wayland] PROGRAM"""
 
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 project = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-program = sys.argv[1]
+wayland = sys.argv[1] == "--wayland"
+program = sys.argv[-1]
 
 
 def run(*command):
     return subprocess.run(command, capture_output=True, text=True, cwd=project).stdout
+
+
+def alternatives(dependencies):
+    """The alternatives "a | b" of a dependency string, each as a set of names."""
+    return [set(re.split(r"[\s(:\[<]", choice.strip())[0] for choice in relation.split("|"))
+            for relation in dependencies.split(",") if "|" in relation]
 
 
 def package_names(dependencies):
@@ -39,7 +51,7 @@ def package_names(dependencies):
 
 def installed_packages():
     """Every installed package's certain dependencies, and who provides what."""
-    requires, providers, essential = {}, {}, set()
+    requires, providers, essential, choices = {}, {}, set(), {}
     lines = run("dpkg-query", "-W", "-f",
                 "${db:Status-Status}\t${Package}\t${Essential}\t${Pre-Depends}, ${Depends}\t${Provides}\n")
     for line in lines.splitlines():
@@ -47,14 +59,15 @@ def installed_packages():
         if status != "installed":
             continue
         requires[name] = package_names(depends)
+        choices[name] = alternatives(depends)
         for provided in package_names(provides):
             providers.setdefault(provided, set()).add(name)
         if is_essential == "yes":
             essential.add(name)
-    return requires, providers, essential
+    return requires, providers, essential, choices
 
 
-REQUIRES, PROVIDERS, ESSENTIAL = installed_packages()
+REQUIRES, PROVIDERS, ESSENTIAL, CHOICES = installed_packages()
 
 
 def closure(names):
@@ -94,35 +107,91 @@ def mapped_files(pid):
     return files
 
 
-def loaded_by_the_program():
-    """What the program has mapped once its window shows and it has drawn it: the
-    files, read until they stop changing."""
-    process = subprocess.Popen([program], stdout=subprocess.DEVNULL)
+def wait_for(what, probe, seconds=60):
+    deadline = time.monotonic() + seconds
+    while not probe():
+        if time.monotonic() > deadline:
+            sys.exit("timed out waiting for " + what)
+        time.sleep(0.1)
+
+
+def stable_mapped_files(pid):
+    """The files, read until they stop changing."""
+    files, deadline = mapped_files(pid), time.monotonic() + 10
+    while time.monotonic() < deadline:
+        time.sleep(0.5)
+        again = mapped_files(pid)
+        if again == files:
+            break
+        files = again
+    return files
+
+
+def loaded_on_x11():
+    """What the program has mapped once its window shows and it has drawn it."""
+    process = subprocess.Popen([program], stdout=subprocess.DEVNULL, env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
     try:
         subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(process.pid)],
                        check=True, stdout=subprocess.DEVNULL, timeout=60)
-        files, deadline = mapped_files(process.pid), time.monotonic() + 10
-        while time.monotonic() < deadline:
-            time.sleep(0.5)
-            again = mapped_files(process.pid)
-            if again == files:
-                break
-            files = again
-        return files
+        return stable_mapped_files(process.pid)
     finally:
         process.terminate()
         process.wait()
 
 
+def loaded_on_wayland():
+    """Likewise on a Wayland desktop: the window is there once the program has
+    acknowledged the compositor's first configure (its protocol log says so)."""
+    if not shutil.which("weston"):
+        sys.exit("missing tool weston")
+    runtime = tempfile.mkdtemp(prefix="kestaluhr-wayland-")
+    os.chmod(runtime, 0o700)
+    socket = "kestaluhr-%d" % os.getpid()
+    compositor = subprocess.Popen(["weston", "--backend=headless-backend.so", "--use-pixman", "--socket=" + socket,
+                                   "--idle-time=0"], env=dict(os.environ, XDG_RUNTIME_DIR=runtime),
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    log = os.path.join(runtime, "protocol.log")
+    try:
+        wait_for("weston", lambda: os.path.exists(os.path.join(runtime, socket)))
+        environment = dict(os.environ, QT_QPA_PLATFORM="wayland", XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=socket,
+                           WAYLAND_DEBUG="1")
+        environment.pop("DISPLAY", None)
+        with open(log, "w") as stderr:
+            process = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=stderr, env=environment)
+        try:
+            wait_for("the window on Wayland", lambda: "ack_configure" in open(log, errors="replace").read())
+            if process.poll() is not None:
+                sys.exit("the program ended on Wayland with exit code %s" % process.returncode)
+            return stable_mapped_files(process.pid)
+        finally:
+            process.terminate()
+            process.wait()
+    finally:
+        compositor.terminate()
+        compositor.wait()
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+def with_filled_alternatives(covered):
+    """The packages covered, and those that fill an alternative of theirs which
+    another package covered fills too."""
+    filling = set()
+    for package in covered:
+        for choice in CHOICES.get(package, []):
+            if choice & covered:
+                filling |= choice
+    return covered | filling
+
+
 def check(what, names, loaded):
-    covered = closure(names | ESSENTIAL)
+    covered = with_filled_alternatives(closure(names | ESSENTIAL))
     missing = {package: file for file, package in loaded.items() if package not in covered}
     for package, file in sorted(missing.items()):
         print("the program loads %s from %s, which %s does not bring" % (file, package, what))
     return not missing
 
 
-files = loaded_by_the_program()
+files = loaded_on_wayland() if wayland else loaded_on_x11()
 loaded = owners(files)
 if not any("/plugins/platforms/" in file for file in loaded):
     sys.exit("no platform plugin of the toolkit's among the files the program loaded: %s" % sorted(files))

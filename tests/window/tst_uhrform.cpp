@@ -3,6 +3,7 @@
 #include "desktop.h"
 
 #include "clockstate.h"
+#include "lampplaces.h"
 #include "panelbutton.h"
 #include "shape.h"
 #include "timer.h"
@@ -134,18 +135,9 @@ void TestUhrForm::lamps_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<bool>("circle");
 
-    QTest::newRow("ShSek") << "ShSek" << QRect(136, 8, 57, 57) << true;
-    const int rowLeft[] = {40, 104, 176, 240};
-    for (int k = 1; k <= 4; ++k) {
-        for (const auto &[prefix, top] : {std::pair{"ShH4", 72}, {"ShH1", 120}, {"ShM1", 216}}) {
-            const QString name = prefix + QString::number(k);
-            QTest::newRow(qPrintable(name)) << name << QRect(rowLeft[k - 1], top, 57, 41) << false;
-        }
-    }
-    for (int k = 1; k <= 11; ++k) {
-        const QString name = QStringLiteral("ShM5%1").arg(k, 2, 10, QChar(u'0'));
-        QTest::newRow(qPrintable(name)) << name << QRect(40 + 24 * (k - 1), 168, 17, 41) << false;
-    }
+    // The face's layout, from the tests' one table of it, not from the form.
+    for (qsizetype i = 0; i < lampNames.size(); ++i)
+        QTest::newRow(qPrintable(lampNames[i])) << lampNames[i] << lampBoxes()[i] << (lampNames[i] == u"ShSek");
 }
 
 void TestUhrForm::lamps()

@@ -1,6 +1,7 @@
 #include "uhrfixture.h"
 
 #include "clockstate.h"
+#include "cursorblinktimeout.h"
 #include "panelbutton.h"
 
 #include <QLabel>
@@ -27,6 +28,7 @@ private slots:
     void arrowKeysClickThePanels();
     void otherKeysChangeNothing_data();
     void otherKeysChangeNothing();
+    void cursorStopsBlinkingAfterTenQuietSeconds();
 
 private:
     QLineEdit *edit(const char *name) { return component<QLineEdit>(*uhr, name); }
@@ -181,6 +183,16 @@ void TestUhrKeyboard::otherKeysChangeNothing()
     QCOMPARE(component<QLabel>(*uhr, "LbAufforderung")->text(), QStringLiteral("Bitte die Stunden und Minuten angeben"));
     QCOMPARE(lampPicture(*uhr), lamps);
     QVERIFY(uhr->isVisible());
+}
+
+// The entries' cursor blinks as long as on the desktop's other programs: 10 s after
+// the last key or click.
+void TestUhrKeyboard::cursorStopsBlinkingAfterTenQuietSeconds()
+{
+    const auto timeouts = uhr->findChildren<desk::CursorBlinkTimeout *>();
+    QCOMPARE(timeouts.size(), 1);
+    QCOMPARE(timeouts.first()->timeout(), 10 * 1000);
+    QVERIFY(timeouts.first()->blinking());
 }
 
 QTEST_MAIN(TestUhrKeyboard)

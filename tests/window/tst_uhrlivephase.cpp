@@ -17,10 +17,8 @@ class TestUhrLivePhase : public QObject
 private slots:
     void cleanup() { uhr.reset(); }
 
-    void firstTickOneIntervalAfterTheCommand_data();
-    void firstTickOneIntervalAfterTheCommand();
-    void nextTickAtTheNextSecond_data();
-    void nextTickAtTheNextSecond();
+    void ticksFollowTheSeconds_data();
+    void ticksFollowTheSeconds();
     void clockJumpShownWithinASecond_data();
     void clockJumpShownWithinASecond();
 
@@ -38,51 +36,37 @@ void TestUhrLivePhase::startLiveClockAt(QTime reading)
     chooseCommand(*uhr, "Uhrzeitholen1");
 }
 
-void TestUhrLivePhase::firstTickOneIntervalAfterTheCommand_data()
-{
-    QTest::addColumn<int>("millisecond"); // of the clock when the command is chosen
-
-    QTest::newRow("on the second") << 0;
-    QTest::newRow("0.4 s past") << 400;
-    QTest::newRow("just before the next") << 999;
-}
-
-// Whatever the phase of the clock, the lamps keep what they showed for one interval.
-void TestUhrLivePhase::firstTickOneIntervalAfterTheCommand()
-{
-    QFETCH(int, millisecond);
-
-    startLiveClockAt(QTime(13, 17, 8, millisecond));
-    QElapsedTimer sinceCommand;
-    sinceCommand.start();
-    QSignalSpy tick(liveTimer(), &fw::Timer::timeout);
-    QVERIFY(tick.wait(2000));
-    const qint64 at = sinceCommand.elapsed();
-    QVERIFY2(at >= 990 && at < 1300, qPrintable(QString::number(at)));
-    QCOMPARE(lampPicture(*uhr), face(13, 17, 8));
-}
-
-void TestUhrLivePhase::nextTickAtTheNextSecond_data()
+void TestUhrLivePhase::ticksFollowTheSeconds_data()
 {
     QTest::addColumn<int>("millisecond"); // of every reading
-    QTest::addColumn<int>("delay");       // from one tick to the next
+    QTest::addColumn<int>("delay");       // from one tick to the next, after the first
 
-    QTest::newRow("x.000") << 0 << 1000;
-    QTest::newRow("x.400") << 400 << 600;
-    QTest::newRow("x.999") << 999 << 1;
+    QTest::newRow("on the second") << 0 << 1000;
+    QTest::newRow("0.4 s past") << 400 << 600;
+    QTest::newRow("just before the next") << 999 << 1;
 }
 
-void TestUhrLivePhase::nextTickAtTheNextSecond()
+// Whatever the phase of the clock, the lamps keep what they showed for one interval;
+// from then on each tick comes as the clock's next second begins.
+void TestUhrLivePhase::ticksFollowTheSeconds()
 {
     QFETCH(int, millisecond);
     QFETCH(int, delay);
 
-    startLiveClockAt(QTime(9, 0, 0, millisecond));
+    startLiveClockAt(QTime(13, 17, 8, millisecond));
     QList<qint64> ticks;
-    QElapsedTimer clock;
-    clock.start();
-    connect(liveTimer(), &fw::Timer::timeout, this, [&] { ticks.append(clock.elapsed()); });
+    QString firstShown;
+    QElapsedTimer sinceCommand;
+    sinceCommand.start();
+    // Connected after the window's own handler, so it sees each tick's result.
+    connect(liveTimer(), &fw::Timer::timeout, this, [&] {
+        ticks.append(sinceCommand.elapsed());
+        if (ticks.size() == 1)
+            firstShown = lampPicture(*uhr);
+    });
     QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 3, 5000);
+    QVERIFY2(ticks[0] >= 990 && ticks[0] < 1300, qPrintable(QString::number(ticks[0])));
+    QCOMPARE(firstShown, face(13, 17, 8));
     for (qsizetype i = 1; i < 3; ++i) {
         const qint64 gap = ticks[i] - ticks[i - 1];
         QVERIFY2(gap >= delay && gap < delay + 60, qPrintable(QStringLiteral("%1 ms, not %2").arg(gap).arg(delay)));

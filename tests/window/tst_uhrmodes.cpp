@@ -576,16 +576,22 @@ void TestUhrModes::menuBarBehindTheErrorBoxRunsNothing()
 }
 
 // The box stops no timer: a simulation chosen while the row still shows goes on
-// stepping behind it, as it does behind the platform's own modal boxes.
+// stepping behind it, as it does behind the platform's own modal boxes, and each step
+// is on the lamps.
 void TestUhrModes::timersTickBehindTheErrorBox()
 {
     QSignalSpy ticks(timer("TiSim"), &fw::Timer::timeout);
-    int ticksBehindTheBox = 0;
+    QSignalSpy shown(uhr.get(), &TUhr::ZeitGezeigt);
+    QStringList lampsBehindTheBox;
     const SeenMessageBox box = openErrorBox(true, [&] {
-        return (ticksBehindTheBox = int(ticks.count())) >= 3;
+        while (lampsBehindTheBox.size() < shown.count())
+            lampsBehindTheBox << lampPicture(*uhr);
+        return ticks.count() >= 3 && lampsBehindTheBox.size() >= 3;
     });
     QVERIFY(box.seen);
-    QVERIFY2(ticksBehindTheBox >= 3, qPrintable(QString::number(ticksBehindTheBox)));
+    QVERIFY2(ticks.count() >= 3, qPrintable(QString::number(ticks.count())));
+    QVERIFY2(lampsBehindTheBox.size() >= 3, qPrintable(QString::number(lampsBehindTheBox.size())));
+    QCOMPARE(lampsBehindTheBox.constLast(), face(Stunde, Minute, Sekunde));
 }
 
 // The examples' row with "abc" in the hour entry (simulating: a simulation chosen,

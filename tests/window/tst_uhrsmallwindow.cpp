@@ -28,6 +28,8 @@ private slots:
     void keysScrollToTheFarLampsAndBack_data();
     void keysScrollToTheFarLampsAndBack();
     void upAndDownStepInTheEntryAndScrollOnTheWindow();
+    void anEntryKeepsItsKeys_data();
+    void anEntryKeepsItsKeys();
     void otherKeysScrollNothing_data();
     void otherKeysScrollNothing();
     void windowAtItsSizeScrollsNothing();
@@ -219,6 +221,42 @@ void TestUhrSmallWindow::upAndDownStepInTheEntryAndScrollOnTheWindow()
     type(Qt::Key_Up);
     QCOMPARE(scrolled(), QPoint(0, 0));
     QCOMPARE(Stunde, stundeShown);
+}
+
+void TestUhrSmallWindow::anEntryKeepsItsKeys_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+
+    QTest::newRow("Page Up") << Qt::Key_PageUp;
+    QTest::newRow("Page Down") << Qt::Key_PageDown;
+    QTest::newRow("Home") << Qt::Key_Home;
+    QTest::newRow("End") << Qt::Key_End;
+}
+
+// The keys that scroll the face from the window are the entry's own while it has the
+// focus: the view stays where the focus brought it, where the same key on the window
+// would scroll it.
+void TestUhrSmallWindow::anEntryKeepsItsKeys()
+{
+    QFETCH(Qt::Key, key);
+
+    type(Qt::Key_B, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), control("EdH"));
+    QTRY_VERIFY(inView(control("EdH")));
+    const QPoint shown = scrolled();
+
+    type(Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(!QApplication::focusWidget() || QApplication::focusWidget() == uhr.get());
+    scrollTo(shown);
+    type(key);
+    QVERIFY2(scrolled() != shown, "the key scrolls nothing from here on the window either");
+
+    type(Qt::Key_B, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), control("EdH"));
+    scrollTo(shown);
+    type(key);
+    QCOMPARE(scrolled(), shown);
+    QCOMPARE(QApplication::focusWidget(), control("EdH"));
 }
 
 void TestUhrSmallWindow::otherKeysScrollNothing_data()

@@ -4,34 +4,44 @@
 
 namespace {
 
-// The centre of a lamp's box, from the face's layout.
-QPoint centreOf(LampPlace place)
+QRect boxOf(LampPlace place)
 {
     const int fourLampLeft[] = {40, 104, 176, 240}; // boxes 57x41, gaps 7, 15 and 7
     const int k = place.position - 1;
     switch (place.row) {
     case LampRow::Seconds:
-        return {164, 36}; // the box is 136,8 57x57
+        return {136, 8, 57, 57}; // the circle's box
     case LampRow::FiveHours:
-        return {fourLampLeft[k] + 28, 72 + 20};
+        return {fourLampLeft[k], 72, 57, 41};
     case LampRow::OneHour:
-        return {fourLampLeft[k] + 28, 120 + 20};
+        return {fourLampLeft[k], 120, 57, 41};
     case LampRow::FiveMinutes:
-        return {40 + 24 * k + 8, 168 + 20}; // boxes 17x41 in steps of 24
+        return {40 + 24 * k, 168, 17, 41}; // in steps of 24
     case LampRow::OneMinute:
         break;
     }
-    return {fourLampLeft[k] + 28, 216 + 20};
+    return {fourLampLeft[k], 216, 57, 41};
 }
 
 } // namespace
+
+const QList<QRect> &lampBoxes()
+{
+    static const QList<QRect> boxes = [] {
+        QList<QRect> list;
+        for (const LampPlace &place : lampPlaces)
+            list.append(boxOf(place));
+        return list;
+    }();
+    return boxes;
+}
 
 const QList<QPoint> &lampCentres()
 {
     static const QList<QPoint> centres = [] {
         QList<QPoint> list;
-        for (const LampPlace &place : lampPlaces)
-            list.append(centreOf(place));
+        for (const QRect &box : lampBoxes())
+            list.append(box.center());
         return list;
     }();
     return centres;
