@@ -790,8 +790,10 @@ void TestUhrAccessibility::commandIsNamedOnce()
     QFETCH(QString, first);
     QFETCH(QString, command);
     if (!first.isEmpty()) {
+        QSignalSpy shown(uhr.get(), &TUhr::ZeitGezeigt);
         chooseCommand(*uhr, first);
-        QTest::qWait(1100); // the running mode's first tick
+        if (first != u"Beispieleeingeben1")
+            QVERIFY(shown.wait(2000)); // the running mode's first tick
         waitLongerThanQuiet();
         if (first == u"Beispieleeingeben1")
             component<QWidget>(*uhr, "BtAufforderung")->setFocus();
@@ -800,7 +802,7 @@ void TestUhrAccessibility::commandIsNamedOnce()
     chooseCommand(*uhr, command);
     QFETCH(QString, said);
     QTRY_VERIFY_WITH_TIMEOUT(!spoken().isEmpty(), 2000);
-    QTest::qWait(1100);
+    QTest::qWait(2 * timeToldEvery); // and nothing after it while the mode runs on
     QCOMPARE(spoken(), QStringList({said}));
 }
 
