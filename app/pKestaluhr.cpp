@@ -1,19 +1,17 @@
 #include "accessibility.h"
 #include "graphicaldesktop.h"
+#include "serverwaits.h"
 #include "toolkittranslation.h"
 #include "uhr.h"
 
 #include <QApplication>
 
-int main(int, char *argv[])
+#include <new>
+
+namespace {
+
+int run(int toolkitArgc, char **toolkitArgv, const QString &programName, fw::DesktopRequired &desktop)
 {
-    // The program takes no command line: the toolkit gets the program's name alone,
-    // so no argument can change what it does.
-    char fallbackName[] = KESTALUHR_BINARY_NAME;
-    char *toolkitArgv[] = {argv[0] ? argv[0] : fallbackName, nullptr};
-    int toolkitArgc = 1;
-    const QString programName = QStringLiteral(KESTALUHR_PROGRAM_NAME);
-    fw::DesktopRequired desktop(programName);
     QApplication application(toolkitArgc, toolkitArgv);
     desktop.connected();
     fw::requireColourDisplay(programName);
@@ -26,4 +24,24 @@ int main(int, char *argv[])
     attachAccessibility(Uhr);
     Uhr.show();
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int, char *argv[])
+{
+    // The program takes no command line: the toolkit gets the program's name alone,
+    // so no argument can change what it does.
+    char fallbackName[] = KESTALUHR_BINARY_NAME;
+    char *toolkitArgv[] = {argv[0] ? argv[0] : fallbackName, nullptr};
+    const QString programName = QStringLiteral(KESTALUHR_PROGRAM_NAME);
+    fw::paintWithoutServerWaits();
+    fw::DesktopRequired desktop(programName);
+    try {
+        return run(1, toolkitArgv, programName, desktop);
+    } catch (const std::bad_alloc &) {
+        // The handlers' errors go to the error box; this one came before it could
+        // show, or where there was no memory left to show it.
+        fw::endForLackOfMemory();
+    }
 }
