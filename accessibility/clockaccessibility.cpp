@@ -16,8 +16,8 @@ ClockAccessibility::ClockAccessibility(TUhr *uhr)
     , m_uhr(uhr)
     , m_face(QAccessible::registerAccessibleInterface(new ClockFaceAccessible(uhr)))
     , m_notifications{QAccessible::registerAccessibleInterface(new AnnouncementAccessible(uhr, QString()))}
-    , m_faceTime(timeSaid(uhr->Farben()))
-    , m_faceTold(m_faceTime)
+    , m_faceShows(uhr->Farben())
+    , m_faceTold(faceTime())
 {
     m_sayNext.setSingleShot(true);
     m_sayNext.setInterval(0);
@@ -64,13 +64,18 @@ AnnouncementAccessible *ClockAccessibility::notification() const
 
 QString ClockAccessibility::timeTold() const
 {
-    return m_state == State::LiveChosen || m_state == State::SimulationChosen ? QString() : m_faceTime;
+    return m_state == State::LiveChosen || m_state == State::SimulationChosen ? QString() : faceTime();
+}
+
+QString ClockAccessibility::faceTime() const
+{
+    return timeSaid(m_faceShows);
 }
 
 QString ClockAccessibility::rowSaid() const
 {
     const QLabel *line = m_uhr->Meldezeile();
-    return messageAndTime(line->isHidden() ? QString() : line->text(), m_faceTime);
+    return messageAndTime(line->isHidden() ? QString() : line->text(), faceTime());
 }
 
 bool ClockAccessibility::rowShows() const
@@ -119,29 +124,32 @@ void ClockAccessibility::commandDone(TUhr::Befehl command)
 // a click's, whose result is said instead: the click's handler asks for it before the
 // first is said). A running clock that said the time at every full hour would do it
 // here, as one condition in the running states: timeShown(colours).minutes == 0.
+// The words of the time are put together only when a listener asks for them or is
+// told: with no screen reader listening, a tick of the live clock costs nothing here.
 void ClockAccessibility::faceShown(const LampColours &colours)
 {
-    m_faceTime = timeSaid(colours);
+    m_faceShows = colours;
     switch (m_state) {
     case State::LiveChosen:
     case State::SimulationChosen:
         m_state = m_state == State::LiveChosen ? State::LiveRuns : State::SimulationRuns;
         m_faceTold.clear(); // the window's description comes back
-        say(m_faceTime);
+        say(faceTime());
         break;
     case State::Examples:
     case State::LiveRuns:
     case State::SimulationRuns:
         break;
     }
-    tellTimeSoon();
+    if (screenReaderListens())
+        tellTimeSoon();
 }
 
 // The button or a stepper: the complaint this click raised, if any, then the time.
 void ClockAccessibility::resultShown(const QString &complaint)
 {
     m_heldText.clear(); // the entry's new text is heard in the result
-    say(messageAndTime(complaint, m_faceTime));
+    say(messageAndTime(complaint, faceTime()));
 }
 
 // Said at once, once the handler that asked has ended, unless something was said less
@@ -199,8 +207,8 @@ void ClockAccessibility::tellTime()
         return;
     }
     m_rowTold.clear();
-    if (m_faceTime != m_faceTold && !timeTold().isEmpty()) {
-        m_faceTold = m_faceTime;
+    if (const QString shown = timeTold(); !shown.isEmpty() && shown != m_faceTold) {
+        m_faceTold = shown;
         m_sinceTold.start();
         tellScreenReader(face(), QAccessible::NameChanged);
         tellScreenReader(QAccessible::queryAccessibleInterface(m_uhr), QAccessible::DescriptionChanged);

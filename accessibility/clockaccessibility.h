@@ -99,7 +99,8 @@ private:
     QAccessible::Id m_face;
     QList<QAccessible::Id> m_notifications; // oldest first
     State m_state = State::Examples;
-    QString m_faceTime; // what the face showed at the last redraw
+    QString faceTime() const; // in words
+    LampColours m_faceShows; // at the last redraw
 
     // What is to be said, the next time the listener can hear it.
     QString m_toSay;
