@@ -7,6 +7,7 @@
 #include "focusintoview.h"
 #include "formfocus.h"
 #include "formfonts.h"
+#include "iconpictures.h"
 #include "inputgate.h"
 #include "integerconversion.h"
 #include "lamprule.h"
@@ -31,6 +32,17 @@ QColor toQColor(LampColour colour)
     return QColor(colour.red, colour.green, colour.blue);
 }
 
+// The pictures drawn at build time, the drawing for every other size.
+QIcon iconOfTheWindow()
+{
+    QList<QImage> bitmaps, renderings;
+    for (const IconPicture &picture : iconPictures)
+        (picture.drawn ? renderings : bitmaps)
+            .append(QImage(reinterpret_cast<const uchar *>(picture.pixels), picture.side, picture.side,
+                           QImage::Format_ARGB32_Premultiplied));
+    return fw::pixelIcon(QStringLiteral(":/kestaluhr.svg"), bitmaps, renderings);
+}
+
 // Labels size themselves to their text, keeping their left edge and height.
 void setCaption(QLabel *label, const QString &text)
 {
@@ -51,9 +63,7 @@ TUhr::TUhr(QWidget *parent)
     setWindowTitle(QStringLiteral(KESTALUHR_PROGRAM_NAME));
     // Title bars and task bars show 16 to 32 pixels: there the icon is drawn pixel by
     // pixel in its 16 colours, at every other size and scale from the drawing.
-    setWindowIcon(fw::pixelIcon(QStringLiteral(":/kestaluhr.svg"),
-                                {QStringLiteral(":/kestaluhr-16.xpm"), QStringLiteral(":/kestaluhr-24.xpm"),
-                                 QStringLiteral(":/kestaluhr-32.xpm")}));
+    setWindowIcon(iconOfTheWindow());
     AngezeigteFarben.fill(clSilver); // as the form draws its lamps
     SystemzeitNehmer->setObjectName(QStringLiteral("SystemzeitNehmer"));
     TiSim->setObjectName(QStringLiteral("TiSim"));
