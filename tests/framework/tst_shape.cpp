@@ -6,15 +6,21 @@
 static const QColor silver(192, 192, 192);
 static const QColor green(0, 128, 0);
 
-// A shape on a green background, rendered as the screen would show it.
-static QImage render(fw::Shape::Kind kind, QSize size, const QColor &fill)
+// A widget filled in green, with room for a shape of that size 10 pixels in.
+static void makeGreenBackground(QWidget &background, QSize size)
 {
-    QWidget background;
     background.setAutoFillBackground(true);
     QPalette palette;
     palette.setColor(QPalette::Window, green);
     background.setPalette(palette);
     background.resize(size + QSize(20, 20));
+}
+
+// A shape on a green background, rendered as the screen would show it.
+static QImage render(fw::Shape::Kind kind, QSize size, const QColor &fill)
+{
+    QWidget background;
+    makeGreenBackground(background, size);
     fw::Shape shape(&background);
     shape.setGeometry(QRect(QPoint(10, 10), size));
     shape.setKind(kind);
@@ -115,11 +121,7 @@ void TestShape::circleOnItsParentsColourIsTheSamePicture()
     QFETCH(QColor, fill);
 
     QWidget background;
-    background.setAutoFillBackground(true);
-    QPalette palette;
-    palette.setColor(QPalette::Window, green);
-    background.setPalette(palette);
-    background.resize(size + QSize(20, 20));
+    makeGreenBackground(background, size);
     QWidget transparentBetween(&background);
     transparentBetween.setGeometry(background.rect());
     fw::Shape leftToTheWindow(&transparentBetween);
@@ -145,6 +147,7 @@ void TestShape::circleOnItsParentsColourIsTheSamePicture()
     QLinearGradient gradient(0, 0, 0, 80);
     gradient.setColorAt(0, green);
     gradient.setColorAt(1, Qt::white);
+    QPalette palette = background.palette();
     palette.setBrush(QPalette::Window, gradient);
     background.setPalette(palette);
     QVERIFY(!onItsParent.testAttribute(Qt::WA_OpaquePaintEvent));
