@@ -55,14 +55,17 @@ test-asan: build-asan
 	ctest --test-dir build-asan --output-on-failure -j2 --timeout 300
 
 # Start-up, memory and CPU against a baseline Qt program, in a private Xvfb (minutes);
-# the live clock's phase as seen from outside and the wakeups of each mode (a step
-# that fails leaves the next to run); then what a listening screen reader costs the
-# simulation.
+# the live clock's phase as seen from outside and the wakeups of each mode; the live
+# clock beside xclock and start-up on a desktop's font set, which it fetches once with
+# apt-get download into build/bench-fonts (a step that fails leaves the next to run);
+# then what a listening screen reader costs the simulation.
 bench: build
 	xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
 	  build/bench/kestaluhr-bench build/pKestaluhr build/bench/baseline
 	-xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
 	  /usr/bin/python3 bench/clockcost.py build/pKestaluhr build/bench/baseline
+	-xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
+	  /usr/bin/python3 bench/peercost.py build/pKestaluhr build/bench/baseline build/bench-fonts
 	tests/a11y/beside-own-orca.sh xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp -noreset" \
 	  dbus-run-session -- /usr/bin/python3 bench/a11ycost.py build/pKestaluhr
 

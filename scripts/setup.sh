@@ -45,9 +45,9 @@ fi
 # building the clock to run it needs only its compiler, and none of debhelper.
 list() { perl scripts/debian-depends.pl "$1"; }
 # What no package build needs: the package's own checks, the benchmark's instruction
-# counter and its reader of the window's X DAMAGE events, and the clean roots that
-# make fresh-check builds and times in.
-tools="lintian, diffoscope-minimal, valgrind, python3-xlib"
+# counter, its reader of the window's X DAMAGE events and its peer (xclock, from
+# x11-apps), and the clean roots that make fresh-check builds and times in.
+tools="lintian, diffoscope-minimal, valgrind, python3-xlib, x11-apps"
 fresh_tools="mmdebstrap, sbuild, uidmap, autopkgtest"
 
 case "${1:-}" in
