@@ -1,4 +1,5 @@
 #include "accessibility.h"
+#include "deferredstandardicons.h"
 #include "graphicaldesktop.h"
 #include "serverwaits.h"
 #include "toolkittranslation.h"
@@ -16,6 +17,7 @@ int run(int toolkitArgc, char **toolkitArgv, const QString &programName, fw::Des
     desktop.connected();
     fw::requireColourDisplay(programName);
     fw::loadGermanToolkitTexts(application);
+    fw::deferStandardIcons();
     // Docks match the window to its desktop entry by this name (the Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral(KESTALUHR_DESKTOP_ID));
 
