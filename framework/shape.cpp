@@ -43,10 +43,13 @@ QColor Shape::colourBeneath() const
     return brush.color();
 }
 
-// What lies beneath may change with the parent and its palette.
+// What lies beneath may change with the parent and its palette, and a form's parent
+// takes its filling when the form is put into its scroll area, after its lamps are
+// made: it is looked at again before the shape first shows.
 bool Shape::event(QEvent *event)
 {
-    if (event->type() == QEvent::ParentChange || event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::PaletteChange
+        || event->type() == QEvent::Polish)
         setOpaqueWhereKnown();
     return QWidget::event(event);
 }

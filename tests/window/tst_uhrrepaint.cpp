@@ -78,9 +78,12 @@ void TestUhrRepaint::tickRepaintsOnlyChangedLamps()
     QVERIFY(ticks.wait(2000));
     QVERIFY(waitForRepaint(*uhr));
 
+    // The lamps' parent too: a lamp that changes colour is painted alone, with nothing
+    // painted beneath it.
     PaintCounter counter;
     for (const QString &name : lampNames)
         component<QWidget>(*uhr, name)->installEventFilter(&counter);
+    component<QWidget>(*uhr, "client")->installEventFilter(&counter);
     fixedLocalTime = lateIn(to);
     ticks.clear();
     QVERIFY(ticks.wait(2000));
