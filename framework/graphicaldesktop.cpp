@@ -31,9 +31,9 @@ QString theProgramName;
 
 // Qt only warns when it cannot start a thread, and goes on without it: without the one
 // that reads the X server's events the program waits for them forever. Where memory
-// is that short, nothing else would start either.
-// Xlib's own connection fails the same way, and Qt exits after saying so in English.
-bool threadNotStarted(const QString &text)
+// is that short, nothing else would start either. The X connection runs out of memory
+// too, and Qt exits after saying so in English.
+bool saysMemoryIsShort(const QString &text)
 {
     return text.startsWith(QLatin1String("QThread::start: Thread creation error"))
         || text.startsWith(QLatin1String("The X11 connection broke: Out of memory"));
@@ -41,7 +41,7 @@ bool threadNotStarted(const QString &text)
 
 void holdOrEnd(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (threadNotStarted(text))
+    if (saysMemoryIsShort(text))
         endForLackOfMemory();
     if (type == QtFatalMsg)
         endWith(QStringLiteral("%1 braucht eine grafische Oberfläche und findet keine: %2.")
@@ -53,7 +53,7 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext &context, const QString 
 // bus's among them).
 void passOnOrEnd(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (threadNotStarted(text))
+    if (saysMemoryIsShort(text))
         endForLackOfMemory();
     previousHandler(type, context, text);
 }
