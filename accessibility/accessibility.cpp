@@ -56,9 +56,14 @@ ClockAccessibility *attachAccessibility(TUhr &uhr)
     return new ClockAccessibility(&uhr);
 }
 
+bool screenReaderListens()
+{
+    return passOn || QAccessible::isActive();
+}
+
 void tellScreenReader(QAccessibleInterface *object, QAccessible::Event change)
 {
-    if (!object || !(passOn || QAccessible::isActive()))
+    if (!object || !screenReaderListens())
         return;
     QAccessibleEvent event(object, change);
     if (QAccessible::isActive())

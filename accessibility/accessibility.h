@@ -19,6 +19,10 @@ ClockAccessibility *attachAccessibility(TUhr &uhr);
 // included: the clock window's accessibility may hold an entry's text events back.
 void clockUpdateHandler(QAccessibleEvent *event);
 
+// Whether anyone hears the accessibility part's events: a screen reader (through Qt's
+// bridge, active only while one is) or a handler installed before ours.
+bool screenReaderListens();
+
 // Sends an event of the accessibility part, as Qt sends its own, and builds nothing
 // while no one listens. Qt 6.4 calls an update handler only while a screen reader is
 // active, which it never is offscreen: a handler installed before ours (a test's)

@@ -17,8 +17,8 @@ ClockAccessibility::ClockAccessibility(TUhr *uhr)
     , m_uhr(uhr)
     , m_face(QAccessible::registerAccessibleInterface(new ClockFaceAccessible(uhr)))
     , m_notifications{QAccessible::registerAccessibleInterface(new AnnouncementAccessible(uhr, QString()))}
-    , m_faceTime(timeSaid(uhr->Zustaende()))
-    , m_faceTold(m_faceTime)
+    , m_faceShows(uhr->Zustaende())
+    , m_faceTold(faceTime())
 {
     m_sayNext.setSingleShot(true);
     m_sayNext.setInterval(0);
@@ -70,19 +70,24 @@ QString ClockAccessibility::timeTold() const
     case State::SimulationChosen:
         break;
     case State::Examples:
-        return m_faceTime;
+        return faceTime();
     case State::LiveRuns:
-        return messageAndTime(liveClockSaid(), m_faceTime);
+        return messageAndTime(liveClockSaid(), faceTime());
     case State::SimulationRuns:
-        return messageAndTime(simulationSaid(), m_faceTime);
+        return messageAndTime(simulationSaid(), faceTime());
     }
     return QString();
+}
+
+QString ClockAccessibility::faceTime() const
+{
+    return timeSaid(m_faceShows);
 }
 
 QString ClockAccessibility::rowSaid() const
 {
     const QLabel *line = m_uhr->Meldezeile();
-    return messageAndTime(line->isHidden() ? QString() : line->text(), m_faceTime);
+    return messageAndTime(line->isHidden() ? QString() : line->text(), faceTime());
 }
 
 bool ClockAccessibility::rowShows() const
@@ -138,9 +143,11 @@ void ClockAccessibility::commandDone(TUhr::Befehl command)
 // a click's, whose result is said instead: the click's handler asks for it before the
 // first is said). A running clock that said the time at every full hour would do it
 // here, as one condition in the running states: timeShown(states).minutes == 0.
+// The words of the time are put together only when a listener asks for them or is
+// told: with no screen reader listening, a tick of the live clock costs nothing here.
 void ClockAccessibility::faceShown(const LampStates &states)
 {
-    m_faceTime = timeSaid(states);
+    m_faceShows = states;
     switch (m_state) {
     case State::LiveChosen:
     case State::SimulationChosen:
@@ -154,14 +161,15 @@ void ClockAccessibility::faceShown(const LampStates &states)
     case State::SimulationRuns:
         break;
     }
-    tellTimeSoon();
+    if (screenReaderListens())
+        tellTimeSoon();
 }
 
 // The button or a stepper: the complaint this click raised, if any, then the time.
 void ClockAccessibility::resultShown(const QString &complaint)
 {
     m_heldText.clear(); // the entry's new text is heard in the result
-    say(messageAndTime(complaint, m_faceTime));
+    say(messageAndTime(complaint, faceTime()));
 }
 
 void ClockAccessibility::setQuietPeriods(int beforeSaying, int toldEvery)

@@ -110,7 +110,8 @@ private:
     QList<QAccessible::Id> m_notifications; // oldest first
     State m_state = State::Examples;
     bool m_heardWithFocus = false; // the running mode just chosen is heard as the window takes the focus
-    QString m_faceTime; // what the face showed at the last redraw
+    QString faceTime() const; // in words
+    LampStates m_faceShows; // at the last redraw
 
     // What is to be said, the next time the listener can hear it.
     QString m_toSay;

@@ -2,20 +2,18 @@
 #include "desktop.h"
 #include "graphicaldesktop.h"
 #include "highcontrastlook.h"
+#include "serverwaits.h"
 #include "toolkittranslation.h"
 #include "uhr.h"
 
 #include <QApplication>
 
-int main(int, char *argv[])
+#include <new>
+
+namespace {
+
+int run(int toolkitArgc, char **toolkitArgv, const QString &programName, desk::DesktopRequired &desktop)
 {
-    // The program takes no command line: the toolkit gets the program's name alone,
-    // so no argument can change what it does.
-    char fallbackName[] = KESTALUHR_BINARY_NAME;
-    char *toolkitArgv[] = {argv[0] ? argv[0] : fallbackName, nullptr};
-    int toolkitArgc = 1;
-    const QString programName = QStringLiteral(KESTALUHR_PROGRAM_NAME);
-    desk::DesktopRequired desktop(programName);
     QApplication application(toolkitArgc, toolkitArgv);
     desktop.connected();
     desk::requireColourDisplay(programName);
@@ -32,4 +30,24 @@ int main(int, char *argv[])
     new desk::HighContrastLook(&Uhr);
     Uhr.show();
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int, char *argv[])
+{
+    // The program takes no command line: the toolkit gets the program's name alone,
+    // so no argument can change what it does.
+    char fallbackName[] = KESTALUHR_BINARY_NAME;
+    char *toolkitArgv[] = {argv[0] ? argv[0] : fallbackName, nullptr};
+    const QString programName = QStringLiteral(KESTALUHR_PROGRAM_NAME);
+    desk::paintWithoutServerWaits();
+    desk::DesktopRequired desktop(programName);
+    try {
+        return run(1, toolkitArgv, programName, desktop);
+    } catch (const std::bad_alloc &) {
+        // The handlers' errors go to the error box; this one came before it could
+        // show, or where there was no memory left to show it.
+        desk::endForLackOfMemory();
+    }
 }

@@ -115,7 +115,7 @@ int main(int argc, char *argv[])
                                  (isProgram ? memoryProgram : memoryBaseline).append(run.peakResidentMiB());
                                  return ms;
                              }));
-    Figure memory{"peak resident memory", "MiB", memoryProgram, memoryBaseline, {}, "<= 1.10"};
+    Figure memory{"peak resident memory", "MiB", memoryProgram, memoryBaseline, {}, "<= 1.05"};
     for (qsizetype i = 0; i < std::min(memoryProgram.size(), memoryBaseline.size()); ++i)
         memory.ratios.append(memoryProgram[i] / memoryBaseline[i]);
     printFigure(memory);
@@ -135,14 +135,14 @@ int main(int argc, char *argv[])
             return run.cpuMilliseconds() - before;
         };
     };
-    printFigure(measurePairs("CPU over 30 s, simulation vs ticking", "ms", "<= 1.25", 3, program, baseline, cpuOver30s("alt+s")));
+    printFigure(measurePairs("CPU over 30 s, simulation vs ticking", "ms", "<= 1", 3, program, baseline, cpuOver30s("alt+s")));
     printFigure(measurePairs("CPU over 30 s, no timer running", "ms", "~ 1", 3, program, idleBaseline, cpuOver30s("alt+b")));
 
     const auto withDecimals = [](Figure figure, int decimals) {
         figure.decimals = decimals;
         return figure;
     };
-    printFigure(withDecimals(measurePairs("start-up to first paint", "instructions", "<= 1.10", 3, program, baseline,
+    printFigure(withDecimals(measurePairs("start-up to first paint", "instructions", "<= 0.95", 3, program, baseline,
                                           [](const Launch &subject, bool) { return instructionsToFirstPaint(subject); }),
                              0));
     // One simulated hour, and one minute of the live clock, each against as many of

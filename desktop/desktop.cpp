@@ -3,6 +3,7 @@
 #include "clocksetwatch.h"
 #include "cursorblinktimeout.h"
 #include "focusintoview.h"
+#include "iconpictures.h"
 #include "menubarkeys.h"
 #include "pixelicon.h"
 #include "scrollkeys.h"
@@ -11,14 +12,27 @@
 
 #include <QMenuBar>
 
+namespace {
+
+// The pictures drawn at build time, the drawing for every other size.
+QIcon iconOfTheWindow()
+{
+    QList<QImage> bitmaps, renderings;
+    for (const IconPicture &picture : iconPictures)
+        (picture.drawn ? renderings : bitmaps)
+            .append(QImage(reinterpret_cast<const uchar *>(picture.pixels), picture.side, picture.side,
+                           QImage::Format_ARGB32_Premultiplied));
+    return desk::pixelIcon(QStringLiteral(":/kestaluhr.svg"), bitmaps, renderings);
+}
+
+} // namespace
+
 void attachDesktop(TUhr &uhr)
 {
     Q_INIT_RESOURCE(kestaluhr); // the window's icon, from the window's static library
     // Title bars and task bars show 16 to 32 pixels: there the icon is drawn pixel by
     // pixel in its 16 colours, at every other size and scale from the drawing.
-    uhr.setWindowIcon(desk::pixelIcon(QStringLiteral(":/kestaluhr.svg"),
-                                      {QStringLiteral(":/kestaluhr-16.xpm"), QStringLiteral(":/kestaluhr-24.xpm"),
-                                       QStringLiteral(":/kestaluhr-32.xpm")}));
+    uhr.setWindowIcon(iconOfTheWindow());
     // F10 enters the menu bar, as Alt alone does; its commands run through the same guard.
     new desk::MenuBarKeys(uhr.menuBar());
     // Up and Down in an entry step it as its panels do.

@@ -29,12 +29,33 @@ QString theProgramName;
     std::_Exit(1); // no abort: nothing is wrong with the program, and no core file helps
 }
 
+// Qt only warns when it cannot start a thread, and goes on without it: without the one
+// that reads the X server's events the program waits for them forever. Where memory
+// is that short, nothing else would start either. The X connection runs out of memory
+// too, and Qt exits after saying so in English.
+bool saysMemoryIsShort(const QString &text)
+{
+    return text.startsWith(QLatin1String("QThread::start: Thread creation error"))
+        || text.startsWith(QLatin1String("The X11 connection broke: Out of memory"));
+}
+
 void holdOrEnd(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
+    if (saysMemoryIsShort(text))
+        endForLackOfMemory();
     if (type == QtFatalMsg)
         endWith(QStringLiteral("%1 braucht eine grafische Oberfläche und findet keine: %2.")
                     .arg(theProgramName, triedDisplay()));
     heldMessages.append({type, QByteArray(context.category ? context.category : ""), text});
+}
+
+// Once connected, some of the toolkit's threads are still to start (the accessibility
+// bus's among them).
+void passOnOrEnd(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (saysMemoryIsShort(text))
+        endForLackOfMemory();
+    previousHandler(type, context, text);
 }
 
 // The platforms the toolkit tried and could not start, in the order it tried them,
@@ -75,6 +96,11 @@ QString whyNot(const QString &platform)
 
 } // namespace
 
+void endForLackOfMemory()
+{
+    endWith(QStringLiteral("%1 kann nicht starten: nicht genügend Arbeitsspeicher.").arg(theProgramName));
+}
+
 DesktopRequired::DesktopRequired(const QString &programName)
 {
     theProgramName = programName;
@@ -91,7 +117,7 @@ void DesktopRequired::connected()
     if (!m_waiting)
         return;
     m_waiting = false;
-    qInstallMessageHandler(previousHandler);
+    qInstallMessageHandler(passOnOrEnd);
     for (const HeldMessage &message : std::as_const(heldMessages)) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
         qt_message_output(message.type, context, message.text);

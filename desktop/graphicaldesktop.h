@@ -8,7 +8,8 @@ namespace desk {
 // ends the process with exit status 1 and one German line on stderr that names the
 // program and says which displays were tried, instead of an abort with a core dump and
 // the toolkit's advice to reinstall. The toolkit's other messages are held back until
-// connected() (or the end of its life) and passed on then.
+// connected() (or the end of its life) and passed on then. A thread the toolkit cannot
+// start, for lack of memory, ends the process the same way, then and later.
 class DesktopRequired
 {
 public:
@@ -21,6 +22,10 @@ public:
 private:
     bool m_waiting = true;
 };
+
+// Ends the process with exit status 1 and one German line on stderr that names the
+// program (of the DesktopRequired made first) and says that memory is short.
+[[noreturn]] void endForLackOfMemory();
 
 // Why the toolkit found no display, in words for the user, for each platform it
 // tried: the variable it reads is unset or empty, or the display it names cannot be

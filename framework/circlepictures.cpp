@@ -4,19 +4,20 @@
 
 namespace fw {
 
-const QPixmap &CirclePictures::picture(QSize size, qreal devicePixelRatio, const QColor &fill)
+const QPixmap &CirclePictures::picture(QSize size, qreal devicePixelRatio, const QColor &fill, const QColor &background)
 {
     for (const Kept &kept : m_kept)
-        if (kept.fill == fill && kept.picture.deviceIndependentSize() == QSizeF(size)
+        if (kept.fill == fill && kept.background == background && kept.picture.deviceIndependentSize() == QSizeF(size)
             && kept.picture.devicePixelRatio() == devicePixelRatio)
             return kept.picture;
 
     Kept &drawn = m_kept[m_older];
     m_older = 1 - m_older;
     drawn.fill = fill;
+    drawn.background = background;
     drawn.picture = QPixmap(size * devicePixelRatio);
     drawn.picture.setDevicePixelRatio(devicePixelRatio);
-    drawn.picture.fill(Qt::transparent);
+    drawn.picture.fill(background);
     QPainter painter(&drawn.picture);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(fill);

@@ -28,10 +28,12 @@ public:
     void setBrushColor(const QColor &color);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void setOpaqueWhenRectangle();
+    void setOpaqueWhereKnown();
+    QColor colourBeneath() const;
 
     Kind m_kind = Rectangle;
     QColor m_brushColor = Qt::white;

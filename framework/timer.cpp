@@ -82,21 +82,24 @@ void Timer::timerEvent(QTimerEvent *event)
         tick();
 }
 
+// An aligned tick reads its clock once: the handlers show that reading, and the next
+// tick is scheduled from it before they run. A handler that stops or restarts the
+// timer replaces that schedule; then its new state stands.
 void Timer::tick()
 {
-    const int current = m_timerId;
     m_firstPeriodOver = true;
-    emit timeout();
-    // A handler may have stopped or restarted the timer; then its new state stands.
-    if (m_secondsOf && m_enabled && m_timerId == current)
+    if (m_secondsOf) {
+        m_reading = m_secondsOf();
         scheduleAtNextSecond();
+    }
+    emit timeout();
 }
 
 // One timer at a time, each for the rest of the second just read. Should the system
 // grant no new one, the old one goes on at its last delay: late ticks, not none.
 void Timer::scheduleAtNextSecond()
 {
-    const int next = startTimer(millisecondsToNextSecond(m_secondsOf()), Qt::PreciseTimer);
+    const int next = startTimer(millisecondsToNextSecond(m_reading), Qt::PreciseTimer);
     if (next == 0)
         return;
     killTimer(m_timerId);

@@ -14,8 +14,8 @@ namespace fw {
 // the timer then stays disabled.
 //
 // A timer aligned to a clock's seconds keeps its first period, and from then on ticks
-// right after each second of that clock begins: every tick reads the clock afresh and
-// schedules the next at the following second boundary, so a clock that is set, a
+// right after each second of that clock begins: every tick reads the clock afresh, once,
+// and schedules the next at the following second boundary, so a clock that is set, a
 // resume from suspend or a new time zone is shown from the next tick on, with no
 // catch-up ticks.
 class Timer : public QObject
@@ -37,6 +37,9 @@ public:
     // that the clock was set, an aligned timer ticks at once and is on the new second
     // from then on.
     void clockWasSet();
+    // An aligned timer's reading of its clock at the tick being handled (null before
+    // the first): what the tick is to show.
+    QTime reading() const { return m_reading; }
 
     // How long until the next tick, or -1 while disabled.
     int remainingTime() const;
@@ -57,6 +60,7 @@ private:
     int m_interval = 1000;
     int m_timerId = 0;
     Clock m_secondsOf; // empty: periodic
+    QTime m_reading;
     bool m_firstPeriodOver = false;
 };
 

@@ -178,7 +178,8 @@ void TUhr::Programmbeenden1Click()
 
 void TUhr::SystemzeitNehmerTimer()
 {
-    const QTime jetzt = readLocalTime(); // hour, minute and second from one reading
+    // Hour, minute and second from the one reading the timer scheduled this tick by.
+    const QTime jetzt = SystemzeitNehmer->reading();
     Stunde = jetzt.hour();
     Minute = jetzt.minute();
     Sekunde = jetzt.second();

@@ -14,6 +14,8 @@ private slots:
     void withoutADesktop_data();
     void withoutADesktop();
     void sixteenBitDisplayShowsTheWindow();
+    void shortOfMemory_data();
+    void shortOfMemory();
 };
 
 namespace {
@@ -101,6 +103,48 @@ void TestE2EStartup::sixteenBitDisplayShowsTheWindow()
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).trimmed(), QStringLiteral("shown"));
     QCOMPARE(QString::fromUtf8(process.readAllStandardError()), QString());
+}
+
+// Address space limited with ulimit -v, in KiB. At 90 MB the toolkit cannot start the
+// thread that reads the X server's events (and would wait for them forever); with
+// more than twice that the window shows.
+void TestE2EStartup::shortOfMemory_data()
+{
+    QTest::addColumn<int>("kibibytes");
+    QTest::addColumn<QString>("said"); // empty: the window shows
+
+    QTest::newRow("90 MB") << 90000 << QStringLiteral("Kestaler Uhr kann nicht starten: nicht genügend Arbeitsspeicher.");
+    QTest::newRow("250 MB") << 250000 << QString();
+}
+
+void TestE2EStartup::shortOfMemory()
+{
+    QFETCH(int, kibibytes);
+    QFETCH(QString, said);
+    if (qEnvironmentVariableIsSet("KESTALUHR_SANITIZED"))
+        QSKIP("AddressSanitizer reserves far more address space than any such limit");
+
+    // Shown: the window appears within 20 s and the program is ended then.
+    const QString script = QStringLiteral(
+        "ulimit -v %1; \"$0\" & pid=$!; "
+        "if timeout 20 xdotool search --sync --onlyvisible --name '^Kestaler Uhr$' >/dev/null; then "
+        "echo shown; kill $pid; wait $pid 2>/dev/null; exit 0; fi; wait $pid; echo \"status $?\"").arg(kibibytes);
+    QTemporaryDir workingDirectory; // where a core file would land
+    QProcess process;
+    process.setWorkingDirectory(workingDirectory.path());
+    const QStringList command = onOwnXServer(24, {"sh", "-c", script, program()});
+    process.start(command.first(), command.mid(1));
+    QVERIFY(process.waitForFinished(60000));
+    const QString output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    if (said.isEmpty()) {
+        QCOMPARE(output, QStringLiteral("shown"));
+        QCOMPARE(errors, QString());
+    } else {
+        QCOMPARE(output, QStringLiteral("status 1"));
+        QCOMPARE(errors, said + u'\n');
+    }
+    QCOMPARE(QDir(workingDirectory.path()).entryList(QDir::Files), QStringList());
 }
 
 QTEST_MAIN(TestE2EStartup)

@@ -1,19 +1,26 @@
 #include "shape.h"
 
+#include <QLinearGradient>
 #include <QTest>
 
 static const QColor silver(192, 192, 192);
 static const QColor green(0, 128, 0);
 
-// A shape on a green background, rendered as the screen would show it.
-static QImage render(fw::Shape::Kind kind, QSize size, const QColor &fill)
+// A widget filled in green, with room for a shape of that size 10 pixels in.
+static void makeGreenBackground(QWidget &background, QSize size)
 {
-    QWidget background;
     background.setAutoFillBackground(true);
     QPalette palette;
     palette.setColor(QPalette::Window, green);
     background.setPalette(palette);
     background.resize(size + QSize(20, 20));
+}
+
+// A shape on a green background, rendered as the screen would show it.
+static QImage render(fw::Shape::Kind kind, QSize size, const QColor &fill)
+{
+    QWidget background;
+    makeGreenBackground(background, size);
     fw::Shape shape(&background);
     shape.setGeometry(QRect(QPoint(10, 10), size));
     shape.setKind(kind);
@@ -42,6 +49,8 @@ private slots:
     void rectangleOutlineAlongTheBoxEdge();
     void circleFillsItsBox();
     void circleFollowsItsColourAndSize();
+    void circleOnItsParentsColourIsTheSamePicture_data();
+    void circleOnItsParentsColourIsTheSamePicture();
     void repaintsOnlyWhenTheColourChanges();
 };
 
@@ -90,6 +99,59 @@ void TestShape::circleFollowsItsColourAndSize()
     }
     shape.resize(41, 41);
     QCOMPARE(centreAndEdge(), qMakePair(yellow, black)); // the outline at the new right edge
+}
+
+void TestShape::circleOnItsParentsColourIsTheSamePicture_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QColor>("fill");
+
+    QTest::newRow("seconds lamp, silver") << QSize(57, 57) << silver;
+    QTest::newRow("seconds lamp, yellow") << QSize(57, 57) << QColor(Qt::yellow);
+    QTest::newRow("wide box") << QSize(57, 41) << QColor(Qt::red);
+    QTest::newRow("small") << QSize(5, 5) << QColor(Qt::yellow);
+}
+
+// On a parent that fills itself with one colour, a circle paints its corners in it
+// and Qt paints nothing beneath it; on a parent that does not, Qt paints what lies
+// beneath first and the circle leaves its corners to it. The screen shows the same.
+void TestShape::circleOnItsParentsColourIsTheSamePicture()
+{
+    QFETCH(QSize, size);
+    QFETCH(QColor, fill);
+
+    QWidget background;
+    makeGreenBackground(background, size);
+    QWidget transparentBetween(&background);
+    transparentBetween.setGeometry(background.rect());
+    fw::Shape leftToTheWindow(&transparentBetween);
+    fw::Shape onItsParent(&background);
+    for (fw::Shape *shape : {&leftToTheWindow, &onItsParent}) {
+        shape->setGeometry(QRect(QPoint(10, 10), size));
+        shape->setKind(fw::Shape::Circle);
+        shape->setBrushColor(fill);
+    }
+    QVERIFY(onItsParent.testAttribute(Qt::WA_OpaquePaintEvent));
+    QVERIFY(!leftToTheWindow.testAttribute(Qt::WA_OpaquePaintEvent));
+    const auto shown = [&](fw::Shape &shape) {
+        leftToTheWindow.setVisible(&shape == &leftToTheWindow);
+        onItsParent.setVisible(&shape == &onItsParent);
+        return background.grab().toImage().copy(QRect(QPoint(10, 10), size));
+    };
+    const QImage opaque = shown(onItsParent);
+    QCOMPARE(opaque, shown(leftToTheWindow));
+    QCOMPARE(opaque.pixelColor(0, 0), green);
+    QCOMPARE(opaque.pixelColor(size.width() / 2, size.height() / 2), fill);
+
+    // A background of more than one colour is left to the parent again.
+    QLinearGradient gradient(0, 0, 0, 80);
+    gradient.setColorAt(0, green);
+    gradient.setColorAt(1, Qt::white);
+    QPalette palette = background.palette();
+    palette.setBrush(QPalette::Window, gradient);
+    background.setPalette(palette);
+    QVERIFY(!onItsParent.testAttribute(Qt::WA_OpaquePaintEvent));
+    QCOMPARE(shown(onItsParent), shown(leftToTheWindow));
 }
 
 void TestShape::repaintsOnlyWhenTheColourChanges()

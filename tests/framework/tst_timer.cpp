@@ -157,20 +157,30 @@ void TestTimer::noTimerGrantedRaisesTheError()
 }
 
 // Each tick reads the clock once more and waits for the rest of that second, whatever
-// the last reading said: a clock that moved between ticks is followed at once.
+// the last reading said: a clock that moved between ticks is followed at once. The
+// handlers see that same reading, and the clock is read once a tick, no more.
 void TestTimer::alignedTimerReadsTheClockAfreshEachTick()
 {
-    const QList<int> milliseconds{100, 700, 250, 250};
+    const QList<int> milliseconds{100, 700, 250, 250, 250};
     qsizetype readings = 0;
     fw::Timer timer;
     timer.setInterval(50);
     timer.alignToSecondsOf([&] { return QTime(12, 0, 0, milliseconds[std::min(readings++, milliseconds.size() - 1)]); });
+    QCOMPARE(timer.reading(), QTime());
+    QList<int> seen;
+    QList<qsizetype> readingsAtTick;
+    connect(&timer, &fw::Timer::timeout, this, [&] {
+        seen.append(timer.reading().msec());
+        readingsAtTick.append(readings);
+    });
     timer.setEnabled(true);
     const QList<qint64> gaps = tickGaps(timer, 3);
     const QList<qint64> expected{900, 300, 750};
     QCOMPARE(gaps.size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i)
         QVERIFY2(gaps[i] >= expected[i] && gaps[i] < expected[i] + 60, qPrintable(QString::number(gaps[i])));
+    QCOMPARE(seen.mid(0, 4), milliseconds.mid(0, 4));
+    QCOMPARE(readingsAtTick.mid(0, 4), (QList<qsizetype>{1, 2, 3, 4}));
 }
 
 void TestTimer::alignedTimerEnabledAgainWaitsItsFirstPeriod()

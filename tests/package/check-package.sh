@@ -17,7 +17,8 @@ installed="usr/bin/$program usr/share/applications/$id.desktop
   usr/share/metainfo/$id.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/$id.svg usr/share/pixmaps/$id.xpm
   usr/share/icons/hicolor/16x16/apps/$id.xpm usr/share/icons/hicolor/24x24/apps/$id.xpm
-  usr/share/icons/hicolor/32x32/apps/$id.xpm
+  usr/share/icons/hicolor/32x32/apps/$id.xpm usr/share/icons/hicolor/64x64/apps/$id.png
+  usr/share/icons/hicolor/128x128/apps/$id.png
   usr/share/man/man1/$program.1.gz
   usr/share/doc/kestaluhr/copyright usr/share/doc/kestaluhr/changelog.Debian.gz"
 

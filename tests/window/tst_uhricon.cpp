@@ -2,6 +2,7 @@
 
 #include "desktop.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -21,6 +22,8 @@ private slots:
     void windowSystemsGetEverySize();
     void smallSizesAreTheBitmaps_data();
     void smallSizesAreTheBitmaps();
+    void otherSizesAreTheDrawing_data();
+    void otherSizesAreTheDrawing();
     void rowsStayApart_data();
     void rowsStayApart();
     void outlineShowsOnTitleBars_data();
@@ -77,7 +80,8 @@ void TestUhrIcon::smallSizesAreTheBitmaps()
 {
     QFETCH(int, size);
     const QImage icon = iconImage(size);
-    const QImage bitmap = QImage(QStringLiteral(":/kestaluhr-%1.xpm").arg(size)).convertToFormat(QImage::Format_ARGB32);
+    const QImage bitmap = QImage(QStringLiteral(KESTALUHR_ICON_SOURCES "/kestaluhr-%1.xpm").arg(size))
+                              .convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(bitmap.size(), QSize(size, size));
     QCOMPARE(icon, bitmap);
     QSet<QRgb> colours;
@@ -88,6 +92,34 @@ void TestUhrIcon::smallSizesAreTheBitmaps()
         }
     }
     QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+}
+
+void TestUhrIcon::otherSizesAreTheDrawing_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("drawnAtBuildTime"); // and installed for the icon theme
+
+    QTest::newRow("33, just above the bitmaps") << 33 << false;
+    QTest::newRow("48") << 48 << false;
+    QTest::newRow("64") << 64 << true;
+    QTest::newRow("128") << 128 << true;
+    QTest::newRow("256") << 256 << false;
+}
+
+// Whether drawn at build time or when asked for, every size the bitmaps leave out is the
+// toolkit's own rendering of the drawing, pixel for pixel; the theme's pictures too.
+void TestUhrIcon::otherSizesAreTheDrawing()
+{
+    QFETCH(int, size);
+    QFETCH(bool, drawnAtBuildTime);
+    const QImage drawing =
+        QIcon(QStringLiteral(":/kestaluhr.svg")).pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(drawing.size(), QSize(size, size));
+    QCOMPARE(iconImage(size), drawing);
+    const QString themePicture = QStringLiteral(KESTALUHR_ICON_PICTURES "/kestaluhr-%1.png").arg(size);
+    QCOMPARE(QFile::exists(themePicture), drawnAtBuildTime);
+    if (drawnAtBuildTime)
+        QCOMPARE(QImage(themePicture).convertToFormat(QImage::Format_ARGB32), drawing);
 }
 
 void TestUhrIcon::rowsStayApart_data()

@@ -4,6 +4,8 @@
 #include "fixedlocaltime.h"
 #include "timer.h"
 
+#include "localtime.h"
+
 #include <QElapsedTimer>
 #include <QSignalSpy>
 
@@ -21,6 +23,7 @@ private slots:
     void ticksFollowTheSeconds();
     void clockJumpShownWithinASecond_data();
     void clockJumpShownWithinASecond();
+    void oneReadingPerTick();
 
 private:
     fw::Timer *liveTimer() { return component<fw::Timer>(*uhr, "SystemzeitNehmer"); }
@@ -108,6 +111,34 @@ void TestUhrLivePhase::clockJumpShownWithinASecond()
     QTRY_VERIFY_WITH_TIMEOUT(shownAfter >= 0, 2000);
     // The next tick, at the end of the second the clock was in, shows it: never later.
     QVERIFY2(shownAfter <= 1000 - before.msec() + 30, qPrintable(QString::number(shownAfter)));
+}
+
+namespace {
+
+int readings = 0;
+
+QTime countedReading()
+{
+    ++readings;
+    return fixedLocalTime;
+}
+
+} // namespace
+
+// A tick shows the very reading its next tick is scheduled by: the clock is read once.
+void TestUhrLivePhase::oneReadingPerTick()
+{
+    startLiveClockAt(QTime(9, 0, 0, 999)); // a tick every millisecond or so
+    QSignalSpy tick(liveTimer(), &fw::Timer::timeout);
+    QVERIFY(tick.wait(2000));
+    readLocalTimeFrom(&countedReading);
+    readings = 0;
+    QList<int> readingsAtTick;
+    connect(liveTimer(), &fw::Timer::timeout, this, [&] { readingsAtTick.append(readings); });
+    QTRY_VERIFY_WITH_TIMEOUT(readingsAtTick.size() >= 5, 2000);
+    readLocalTimeFrom([] { return fixedLocalTime; });
+    for (qsizetype i = 0; i < readingsAtTick.size(); ++i)
+        QCOMPARE(readingsAtTick[i], int(i) + 1);
 }
 
 QTEST_MAIN(TestUhrLivePhase)

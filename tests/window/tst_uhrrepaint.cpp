@@ -4,6 +4,7 @@
 #include "timer.h"
 
 #include <QMenuBar>
+#include <QSignalSpy>
 
 // A tick repaints only the lamps whose colour it changed: with the clock on a
 // desktop all day, a second that only blinks the seconds lamp paints that lamp alone.
@@ -65,17 +66,27 @@ void TestUhrRepaint::tickRepaintsOnlyChangedLamps()
     QFETCH(QTime, to);
     QFETCH(QStringList, repainted);
 
-    const auto uhr = showClockWindow(from);
+    // Read late in their second, the times tick on within a millisecond, and the first
+    // tick comes at once: each tick is the live clock's own, reading and all.
+    const auto lateIn = [](QTime time) { return time.addMSecs(999); };
+    const auto uhr = showClockWindow(lateIn(from));
     QVERIFY(uhr);
     auto *tick = component<fw::Timer>(*uhr, "SystemzeitNehmer");
-    emit tick->timeout();
+    tick->setInterval(1);
+    QSignalSpy ticks(tick, &fw::Timer::timeout);
+    chooseCommand(*uhr, "Uhrzeitholen1");
+    QVERIFY(ticks.wait(2000));
     QVERIFY(waitForRepaint(*uhr));
 
+    // The lamps' parent too: a lamp that changes colour is painted alone, with nothing
+    // painted beneath it.
     PaintCounter counter;
     for (const QString &name : lampNames)
         component<QWidget>(*uhr, name)->installEventFilter(&counter);
-    fixedLocalTime = to;
-    emit tick->timeout();
+    component<QWidget>(*uhr, "client")->installEventFilter(&counter);
+    fixedLocalTime = lateIn(to);
+    ticks.clear();
+    QVERIFY(ticks.wait(2000));
     QVERIFY(waitForRepaint(*uhr));
 
     std::sort(counter.painted.begin(), counter.painted.end());
