@@ -1,6 +1,7 @@
 #include "errorbox.h"
 
 #include "bidiisolation.h"
+#include "detailswrap.h"
 #include "mainwindow.h"
 #include "middleelision.h"
 #include "readabledetails.h"
@@ -154,8 +155,7 @@ void showErrorBox(const QString &message)
             QTextOption option = details->document()->defaultTextOption();
             option.setTextDirection(Qt::LeftToRight);
             details->document()->setDefaultTextOption(option);
-            // Breaking at word boundaries first takes minutes on a megabyte-long word.
-            details->setWordWrapMode(QTextOption::WrapAnywhere);
+            details->setWordWrapMode(wordWrapFor(text));
             makeReadableByKeyboard(details);
             details->setAccessibleName(QStringLiteral("Details"));
         }
