@@ -3,6 +3,7 @@
 #include "controlaccessibles.h"
 #include "clockaccessibility.h"
 #include "clockaccessibles.h"
+#include "namechange.h"
 #include "uhr.h"
 
 #include <QAccessible>
@@ -21,6 +22,8 @@ void toScreenReader(QAccessibleEvent *event)
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(clockUpdateHandler);
+    if (event->type() == QAccessible::NameChanged)
+        tellNameChanged(event->accessibleInterface());
 }
 
 } // namespace
