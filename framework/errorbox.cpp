@@ -145,9 +145,6 @@ void showErrorBox(const QString &message)
     const QRect available = (parent ? parent->screen() : box.screen())->availableGeometry();
     const QString shown = shortenedToFit(text, available, label ? label->fontMetrics() : box.fontMetrics());
     box.setText(readingLeftToRight(shown));
-    // A screen reader's where-am-I on the focused button reads the button's
-    // description, never its dialog's: this is how the message is heard again.
-    box.button(QMessageBox::Ok)->setAccessibleDescription(box.text());
     if (shown != text) {
         // The whole text, to be read and copied there.
         box.setDetailedText(text);

@@ -69,13 +69,20 @@ try:
     step("Alt+B lands in the hour entry", lambda: orca.alt("b"), "Stunde text.")
     subprocess.run(["xdotool", "type", "--delay", "20", ENTRY], check=True)
 
-    said = step("the long entry and the button", lambda: keys("Tab", "Tab", "Return"),
-                "alert pkestaluhr.", "OK push button.")
-    shown = [s for s in said if s.endswith(" ist kein gültiger Integerwert.")]
+    # The message labels the OK button: heard once, with the button, as the box opens.
+    OK = " OK push button."
+    opened = orca.mark()
+    keys("Tab", "Tab", "Return")
+    said = wait_for("Orca to say the box and its OK button (the long entry and the button)", lambda: [
+        s for s in orca.spoken(opened)[orca.spoken(opened).index("alert pkestaluhr.") + 1:]
+        if s.endswith(OK)] if "alert pkestaluhr." in orca.spoken(opened) else None, 60)
+    shown = [s[:-len(OK)] for s in said if s.endswith(" ist kein gültiger Integerwert." + OK)]
     checks.check("the box said the message shortened in the middle: %s" % shown,
                  len(shown) >= 1 and shown[0].startswith("'1234567890") and "…" in shown[0])
 
     step("Tab reaches the details button", lambda: keys("Tab"), "Details einblenden... push button.")
+    checks.check("the box opened and said its message more than once: %s" % orca.spoken(opened),
+                 sum(s.count("ist kein gültiger Integerwert") for s in orca.spoken(opened)) == 1)
     step("Space shows the details, heard as the caption turns", lambda: keys("space"), "Details ausblenden...")
     # Orca names the stop, then reads the line the caret is on, as a sentence.
     mark = orca.mark()
@@ -99,7 +106,7 @@ try:
     step("Ctrl+A selects the details", lambda: keys("ctrl+a"), "entire document selected")
     step("Ctrl+C copies them", lambda: keys("ctrl+c"), "Copied selection to clipboard.")
     checks.expect("the clipboard", clipboard_text(), MESSAGE)
-    step("Tab goes on to OK", lambda: keys("Tab"), "OK push button.")
+    step("Tab goes on to OK", lambda: keys("Tab"), (shown or [""])[0] + OK)
     step("Return closes the box", lambda: keys("Return"), "Zeit anzeigen push button.")
 
     checks.check("the program ended while its box was open", clock.poll() is None)

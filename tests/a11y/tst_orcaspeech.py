@@ -156,10 +156,13 @@ try:
          "Stunde text.", "notification 0:17 Uhr.", never=["notification Die Stundenzahl"])
 
     # The error box is heard in full; a Press behind it does nothing and opens no box.
-    step("abc and the button", lambda: (keys("ctrl+a"), type_text("abc"), keys("Tab", "Tab", "Return")),
-         "alert pkestaluhr.", "'abc' ist kein gültiger Integerwert.", "OK push button.")
+    # The message labels the OK button: heard once, with the button, as the box opens.
+    said = step("abc and the button", lambda: (keys("ctrl+a"), type_text("abc"), keys("Tab", "Tab", "Return")),
+                "alert pkestaluhr.", "'abc' ist kein gültiger Integerwert. OK push button.")
+    checks.check("the box opened and said its message more than once: %s" % said,
+                 sum(s.count("ist kein gültiger Integerwert") for s in said) == 1)
     step("where-am-I in the error box tells its message again", lambda: keys("KP_Enter"),
-         "OK push button 'abc' ist kein gültiger Integerwert.")
+         "'abc' ist kein gültiger Integerwert. OK push button.")
     mark = orca.mark()
     press(find(application, "push button", "Stunde eins mehr"))
     press(find(application, "push button", "Zeit anzeigen"))

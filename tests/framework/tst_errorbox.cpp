@@ -41,8 +41,6 @@ private slots:
     void wrappedMessageIsShownWhole();
     void sentenceReadsLeftToRight_data();
     void sentenceReadsLeftToRight();
-    void okButtonTellsTheMessage_data();
-    void okButtonTellsTheMessage();
     void detailsAreATabStopOnceShown();
     void detailsAreReadLineByLine();
     void keysThatCloseTheBoxCloseItFromTheDetails_data();
@@ -368,29 +366,6 @@ void TestErrorBox::sentenceReadsLeftToRight()
     const int middle = (top + bottom) / 2;
     QVERIFY2(glyphs.first().bottom < middle, "no quote at the left end");
     QVERIFY2(glyphs.last().top > middle, "no full stop at the right end");
-}
-
-void TestErrorBox::okButtonTellsTheMessage_data()
-{
-    QTest::addColumn<QString>("entry");
-
-    QTest::newRow("short") << "abc";
-    QTest::newRow("elided") << linesOfText(40000);
-}
-
-// The focused button's description is what a screen reader's where-am-I reads in the
-// box: the message as the box shows it, shortened as there.
-void TestErrorBox::okButtonTellsTheMessage()
-{
-    QFETCH(QString, entry);
-    onOpenBox(fw::guarded([&] { fw::strToInt(entry); }), [](QMessageBox &box) {
-        QAbstractButton *ok = box.button(QMessageBox::Ok);
-        QCOMPARE(QApplication::focusWidget(), ok);
-        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(ok);
-        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("OK"));
-        QCOMPARE(button->text(QAccessible::Description), box.text());
-        QVERIFY(box.text().endsWith(notAnInteger));
-    });
 }
 
 // Hidden, the details are no stop: Tab alternates the two buttons, as in Qt's own box.
