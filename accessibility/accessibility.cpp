@@ -3,6 +3,7 @@
 #include "clockaccessibility.h"
 #include "clockaccessibles.h"
 #include "controlaccessibles.h"
+#include "namechange.h"
 #include "qtworkaround.h"
 #include "uhr.h"
 
@@ -24,6 +25,8 @@ void toScreenReader(QAccessibleEvent *event)
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(clockUpdateHandler);
+    if (event->type() == QAccessible::NameChanged)
+        tellNameChanged(event->accessibleInterface());
 }
 
 } // namespace

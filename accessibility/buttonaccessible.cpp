@@ -1,9 +1,11 @@
 #include "buttonaccessible.h"
 
+#include "messagelabel.h"
 #include "qtworkaround.h"
 
 #include <QAbstractButton>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMetaObject>
 #include <QPushButton>
 
@@ -74,4 +76,15 @@ QStringList ButtonAccessible::keyBindingsForAction(const QString &actionName) co
     if ((actionName == pressAction() || actionName == toggleAction()) && !button()->shortcut().isEmpty())
         return {button()->shortcut().toString(QKeySequence::NativeText)};
     return QAccessibleWidget::keyBindingsForAction(actionName);
+}
+
+// A message box's OK button is labelled by the box's message (see MessageLabelAccessible).
+QList<QPair<QAccessibleInterface *, QAccessible::Relation>> ButtonAccessible::relations(
+    QAccessible::Relation match) const
+{
+    auto related = QAccessibleWidget::relations(match);
+    if (match & QAccessible::Label)
+        if (QLabel *message = messageLabelling(button()))
+            related.append({QAccessible::queryAccessibleInterface(message), QAccessible::Label});
+    return related;
 }

@@ -2,9 +2,11 @@
 
 #include "buttonaccessible.h"
 #include "entryaccessible.h"
+#include "messagelabel.h"
 #include "panelbutton.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -17,6 +19,8 @@ QAccessibleInterface *controlAccessibleFactory(const QString &className, QObject
         return new ButtonAccessible(static_cast<QAbstractButton *>(object));
     if (className == QLatin1StringView(QLineEdit::staticMetaObject.className()))
         return new EntryAccessible(static_cast<QLineEdit *>(object));
+    if (className == QLatin1StringView(QLabel::staticMetaObject.className()) && isBoxMessage(object))
+        return new MessageLabelAccessible(static_cast<QLabel *>(object));
     return nullptr;
 }
 

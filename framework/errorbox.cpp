@@ -1,6 +1,7 @@
 #include "errorbox.h"
 
 #include "bidiisolation.h"
+#include "detailswrap.h"
 #include "mainwindow.h"
 #include "middleelision.h"
 #include "readabledetails.h"
@@ -144,9 +145,6 @@ void showErrorBox(const QString &message)
     const QRect available = (parent ? parent->screen() : box.screen())->availableGeometry();
     const QString shown = shortenedToFit(text, available, label ? label->fontMetrics() : box.fontMetrics());
     box.setText(readingLeftToRight(shown));
-    // A screen reader's where-am-I on the focused button reads the button's
-    // description, never its dialog's: this is how the message is heard again.
-    box.button(QMessageBox::Ok)->setAccessibleDescription(box.text());
     if (shown != text) {
         // The whole text, to be read and copied there.
         box.setDetailedText(text);
@@ -154,8 +152,7 @@ void showErrorBox(const QString &message)
             QTextOption option = details->document()->defaultTextOption();
             option.setTextDirection(Qt::LeftToRight);
             details->document()->setDefaultTextOption(option);
-            // Breaking at word boundaries first takes minutes on a megabyte-long word.
-            details->setWordWrapMode(QTextOption::WrapAnywhere);
+            details->setWordWrapMode(wordWrapFor(text));
             makeReadableByKeyboard(details);
             details->setAccessibleName(QStringLiteral("Details"));
         }

@@ -1,7 +1,9 @@
 """A message too long for the error box, under the Orca screen reader, by keyboard
-alone: the box shows it shortened and offers its details; Tab reaches the details
-once shown, Orca reads them line by line as Down moves the caret, and Ctrl+A, Ctrl+C
-copy the whole message. Each step asserts what the user hears, from Orca's own log.
+alone: the box shows it shortened and offers its details; Space on their button is
+heard as its caption turns to hiding them; Tab reaches the details once shown, Orca
+reads them line by line as Down moves the caret (the long entry broken where a line
+ends, each word after it whole), and Ctrl+A, Ctrl+C copy the whole
+message. Each step asserts what the user hears, from Orca's own log.
 
 The program shows such a message itself: an hour entry of a hundred digits without a
 blank is no number, and a word that long does not fit into the box's line."""
@@ -67,30 +69,44 @@ try:
     step("Alt+B lands in the hour entry", lambda: orca.alt("b"), "Stunde text.")
     subprocess.run(["xdotool", "type", "--delay", "20", ENTRY], check=True)
 
-    said = step("the long entry and the button", lambda: keys("Tab", "Tab", "Return"),
-                "alert pkestaluhr.", "OK push button.")
-    shown = [s for s in said if s.endswith(" ist kein gültiger Integerwert.")]
+    # The message labels the OK button: heard once, with the button, as the box opens.
+    OK = " OK push button."
+    opened = orca.mark()
+    keys("Tab", "Tab", "Return")
+    said = wait_for("Orca to say the box and its OK button (the long entry and the button)", lambda: [
+        s for s in orca.spoken(opened)[orca.spoken(opened).index("alert pkestaluhr.") + 1:]
+        if s.endswith(OK)] if "alert pkestaluhr." in orca.spoken(opened) else None, 60)
+    shown = [s[:-len(OK)] for s in said if s.endswith(" ist kein gültiger Integerwert." + OK)]
     checks.check("the box said the message shortened in the middle: %s" % shown,
                  len(shown) >= 1 and shown[0].startswith("'1234567890") and "…" in shown[0])
 
     step("Tab reaches the details button", lambda: keys("Tab"), "Details einblenden... push button.")
-    keys("space")
+    checks.check("the box opened and said its message more than once: %s" % orca.spoken(opened),
+                 sum(s.count("ist kein gültiger Integerwert") for s in orca.spoken(opened)) == 1)
+    step("Space shows the details, heard as the caption turns", lambda: keys("space"), "Details ausblenden...")
     # Orca names the stop, then reads the line the caret is on, as a sentence.
     mark = orca.mark()
     keys("Tab")
     lines = [heard_after("Tab reaches the details", mark, "Details read only text.")]
     checks.check("the first line heard %r starts the message" % lines[0], MESSAGE.startswith(lines[0].rstrip(".")))
     lines[0] = lines[0].rstrip(".")
-    while len("".join(lines)) < len(MESSAGE) and len(lines) < 10:
+    # A line that ends at a word boundary is heard without the blank after it.
+    def unbroken(text):
+        return text.replace(" ", "")
+    while len(unbroken("".join(lines))) < len(unbroken(MESSAGE)) and len(lines) < 10:
         lines.append(read_line("Down"))
-    checks.expect("the lines heard one by one", "".join(lines), MESSAGE)
+    checks.expect("the lines heard one by one", unbroken("".join(lines)), unbroken(MESSAGE))
+    # The entry is broken where a line ends; the words after it are each heard whole.
+    heard_words = " ".join(lines).split()
+    checks.check("the words heard %s break none of the sentence's" % heard_words,
+                 all(word in heard_words for word in "ist kein gültiger Integerwert.".split()))
     checks.check("the message came in more than one line: %s" % lines, len(lines) > 1)
     checks.expect("Up back to the line before", read_line("Up"), lines[-2])
 
     step("Ctrl+A selects the details", lambda: keys("ctrl+a"), "entire document selected")
     step("Ctrl+C copies them", lambda: keys("ctrl+c"), "Copied selection to clipboard.")
     checks.expect("the clipboard", clipboard_text(), MESSAGE)
-    step("Tab goes on to OK", lambda: keys("Tab"), "OK push button.")
+    step("Tab goes on to OK", lambda: keys("Tab"), (shown or [""])[0] + OK)
     step("Return closes the box", lambda: keys("Return"), "Zeit anzeigen push button.")
 
     checks.check("the program ended while its box was open", clock.poll() is None)

@@ -68,14 +68,16 @@ try:
         """Alt+letter as one quick chord, as a fast typist types it."""
         subprocess.run(["xdotool", "key", "alt+" + letter], check=True)
 
-    # The first command as soon as the window has the keyboard, typed as one quick chord:
-    # the example mode is heard as for any later Alt+B, the prompt with the row as the
-    # focus enters it; Tab within the row does not repeat it.
+    # The first command the moment the listener hears the window, typed as one quick
+    # chord: the example mode is heard as for any later Alt+B, the prompt with the row as
+    # the focus enters it; Tab within the row does not repeat it.
     mark = orca.mark()
     clock = processes.start([PROGRAM])
     focus_clock()
+    orca.wait_heard("the window at start", mark, "Kestaler Uhr frame.")
+    mark = orca.mark()
     chord("b")
-    orca.wait_heard("the window at start, then the quick Alt+B typed at once", mark, "Kestaler Uhr frame.",
+    orca.wait_heard("the quick Alt+B typed as the window is heard", mark,
                     "Bitte die Stunden und Minuten angeben, 0:00 Uhr tool bar", "Stunde text.")
     application = find_application("pKestaluhr", clock)
     step("typing 13, Tab", lambda: (type_text("13"), keys("Tab")), "1 ", "3 ", "Minute text.", never=["Bitte"])
@@ -156,10 +158,13 @@ try:
          "Stunde text.", "notification 0:17 Uhr.", never=["notification Die Stundenzahl"])
 
     # The error box is heard in full; a Press behind it does nothing and opens no box.
-    step("abc and the button", lambda: (keys("ctrl+a"), type_text("abc"), keys("Tab", "Tab", "Return")),
-         "alert pkestaluhr.", "'abc' ist kein gültiger Integerwert.", "OK push button.")
+    # The message labels the OK button: heard once, with the button, as the box opens.
+    said = step("abc and the button", lambda: (keys("ctrl+a"), type_text("abc"), keys("Tab", "Tab", "Return")),
+                "alert pkestaluhr.", "'abc' ist kein gültiger Integerwert. OK push button.")
+    checks.check("the box opened and said its message more than once: %s" % said,
+                 sum(s.count("ist kein gültiger Integerwert") for s in said) == 1)
     step("where-am-I in the error box tells its message again", lambda: keys("KP_Enter"),
-         "OK push button 'abc' ist kein gültiger Integerwert.")
+         "'abc' ist kein gültiger Integerwert. OK push button.")
     mark = orca.mark()
     press(find(application, "push button", "Stunde eins mehr"))
     press(find(application, "push button", "Zeit anzeigen"))

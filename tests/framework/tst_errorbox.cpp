@@ -1,4 +1,5 @@
 #include "error.h"
+#include "detailswrap.h"
 #include "errorbox.h"
 #include "guarded.h"
 #include "integerconversion.h"
@@ -11,6 +12,9 @@
 #include <QClipboard>
 #include <QPushButton>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -37,12 +41,13 @@ private slots:
     void wrappedMessageIsShownWhole();
     void sentenceReadsLeftToRight_data();
     void sentenceReadsLeftToRight();
-    void okButtonTellsTheMessage_data();
-    void okButtonTellsTheMessage();
     void detailsAreATabStopOnceShown();
     void detailsAreReadLineByLine();
     void keysThatCloseTheBoxCloseItFromTheDetails_data();
     void keysThatCloseTheBoxCloseItFromTheDetails();
+    void detailsBreakOnlyWordsLongerThanALine();
+    void wordWrapFor_data();
+    void wordWrapFor();
     void detailsAreCopied_data();
     void detailsAreCopied();
 };
@@ -363,29 +368,6 @@ void TestErrorBox::sentenceReadsLeftToRight()
     QVERIFY2(glyphs.last().top > middle, "no full stop at the right end");
 }
 
-void TestErrorBox::okButtonTellsTheMessage_data()
-{
-    QTest::addColumn<QString>("entry");
-
-    QTest::newRow("short") << "abc";
-    QTest::newRow("elided") << linesOfText(40000);
-}
-
-// The focused button's description is what a screen reader's where-am-I reads in the
-// box: the message as the box shows it, shortened as there.
-void TestErrorBox::okButtonTellsTheMessage()
-{
-    QFETCH(QString, entry);
-    onOpenBox(fw::guarded([&] { fw::strToInt(entry); }), [](QMessageBox &box) {
-        QAbstractButton *ok = box.button(QMessageBox::Ok);
-        QCOMPARE(QApplication::focusWidget(), ok);
-        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(ok);
-        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("OK"));
-        QCOMPARE(button->text(QAccessible::Description), box.text());
-        QVERIFY(box.text().endsWith(notAnInteger));
-    });
-}
-
 // Hidden, the details are no stop: Tab alternates the two buttons, as in Qt's own box.
 // Shown, they are the stop after the buttons, and Tab goes on from them.
 void TestErrorBox::detailsAreATabStopOnceShown()
@@ -459,12 +441,70 @@ void TestErrorBox::keysThatCloseTheBoxCloseItFromTheDetails()
     });
 }
 
+// An entry of digits too long for a line is broken where the line ends; the words of
+// the sentence after it are never broken. Entries of 100 to 159 digits move those
+// words along a whole line, so that each of them meets a line's end.
+void TestErrorBox::detailsBreakOnlyWordsLongerThanALine()
+{
+    for (int digits = 100; digits < 160; ++digits) {
+        const QString entry(digits, u'7');
+        onOpenBox(fw::guarded([&] { fw::strToInt(entry); }), [&](QMessageBox &box) {
+            detailsButton(box)->click();
+            auto *details = box.findChild<QTextEdit *>();
+            QVERIFY(details && details->isVisible());
+            const QTextBlock block = details->document()->firstBlock();
+            details->document()->documentLayout()->blockBoundingRect(block); // lays the block out
+            const QTextLayout *layout = block.layout();
+            const QString text = block.text();
+            QVERIFY2(layout->lineCount() > 2, "the entry was not broken");
+            for (int i = 1; i < layout->lineCount(); ++i) {
+                const int start = layout->lineAt(i).textStart();
+                const bool insideTheWord = start <= digits + 1; // the entry in its quotes
+                QVERIFY2(insideTheWord || text[start - 1] == u' ',
+                         qPrintable(QStringLiteral("%1 digits: a line starts with \"%2\"").arg(digits).arg(text.mid(start))));
+            }
+        });
+    }
+}
+
+void TestErrorBox::wordWrapFor_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("mode");
+
+    const auto words = [](int length, int count) { return (QString(length, u'7') + u' ').repeated(count); };
+    QTest::newRow("a short message") << QStringLiteral("'abc' ist kein gültiger Integerwert.")
+                                     << int(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTest::newRow("a megabyte of short words") << words(9, 100000) << int(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Any text may hold one word of 10,100 characters; the squares of longer words
+    // must stay within 200 for each character (words of 190 and 215 in 20 MB).
+    QTest::newRow("a word of 10,100") << QString(10100, u'7') << int(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTest::newRow("a word of 10,101") << QString(10101, u'7') << int(QTextOption::WrapAnywhere);
+    QTest::newRow("words of 190") << words(190, 100000) << int(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTest::newRow("words of 215") << words(215, 100000) << int(QTextOption::WrapAnywhere);
+    QTest::newRow("a word of a megabyte") << QString(1000000, u'7') << int(QTextOption::WrapAnywhere);
+    // Spaces that bind the words beside them do not end a word.
+    QTest::newRow("words of 201 bound by no-break spaces")
+        << (QString(201, u'7') + QChar(0x00A0)).repeated(50000) << int(QTextOption::WrapAnywhere);
+    QTest::newRow("words of 201 between ideographic spaces")
+        << (QString(201, u'7') + QChar(0x3000)).repeated(50000) << int(QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+void TestErrorBox::wordWrapFor()
+{
+    QFETCH(QString, text);
+    QFETCH(int, mode);
+    QCOMPARE(int(fw::wordWrapFor(text)), mode);
+}
+
 void TestErrorBox::detailsAreCopied_data()
 {
     QTest::addColumn<QString>("entry");
 
     QTest::newRow("lines") << linesOfText(40000);
     QTest::newRow("one line of 100,000 characters") << QString(100000, u'7');
+    QTest::newRow("one word of a megabyte") << QString(1000000, u'7');
+    QTest::newRow("a megabyte of words") << QStringLiteral("Wort ").repeated(200000);
 }
 
 // Ctrl+A and Ctrl+C in the details put the whole text on the clipboard, not what
