@@ -18,6 +18,8 @@ reported as such, and the others are still taken.
 """
 
 import os
+import pathlib
+import re
 import statistics
 import subprocess
 import sys
@@ -25,7 +27,11 @@ import time
 
 PHASE_SECONDS = 12
 WAKEUP_SECONDS = 20
-CURSOR_QUIET_SECONDS = 10  # the example mode's cursor blinks this long after the last input
+# The example mode's cursor blinks this long after the last input: the program's own
+# figure, read from where it is named.
+CURSOR_QUIET_SECONDS = int(re.search(
+    r"desktopTimeout = (\d+)",
+    (pathlib.Path(__file__).resolve().parent.parent / "desktop" / "cursorblinktimeout.h").read_text()).group(1)) // 1000
 
 
 REPAINT_TIMES = sys.argv[3] if len(sys.argv) > 3 else "kestaluhr-repainttimes"

@@ -30,8 +30,11 @@ static QString geometry(const QString &window)
 }
 
 // Without a window manager the window is exactly where and as large as it asks.
-static const QString startGeometry =
-    QStringLiteral("Absolute upper-left X:  192\nAbsolute upper-left Y:  107\nWidth: 369\nHeight: 398");
+static const QString startGeometry = QStringLiteral("Absolute upper-left X:  %1\nAbsolute upper-left Y:  %2\nWidth: %3\nHeight: %4")
+                                          .arg(windowAtOwnPlace.x())
+                                          .arg(windowAtOwnPlace.y())
+                                          .arg(windowAtOwnPlace.width())
+                                          .arg(windowAtOwnPlace.height());
 
 void TestE2ECommandLine::initTestCase()
 {

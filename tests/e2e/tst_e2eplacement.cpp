@@ -37,7 +37,7 @@ void TestE2EPlacement::placement_data()
     QTest::addColumn<QSize>("client");
 
     // openbox's frame: 1 pixel left and right, 20 on top, 5 below.
-    const QRect asked(192, 107, 369, 398);
+    const QRect asked = windowAtOwnPlace;
     const QSize framedClient(367, 373);
     for (const bool managed : {false, true}) {
         const QString who = managed ? QStringLiteral("openbox, ") : QStringLiteral("no window manager, ");

@@ -50,10 +50,11 @@ void TestE2EWindow::opensWithTwentyFourSilverLamps()
 
     // Without a window manager the window is exactly where and as large as it asks.
     const QString info = runTool(QStringLiteral("xwininfo"), {"-id", program.window()});
-    QVERIFY2(info.contains(QStringLiteral("Absolute upper-left X:  192")), qPrintable(info));
-    QVERIFY2(info.contains(QStringLiteral("Absolute upper-left Y:  107")), qPrintable(info));
-    QVERIFY2(info.contains(QStringLiteral("Width: 369")), qPrintable(info));
-    QVERIFY2(info.contains(QStringLiteral("Height: 398")), qPrintable(info));
+    for (const QString &line : {QStringLiteral("Absolute upper-left X:  %1").arg(windowAtOwnPlace.x()),
+                                QStringLiteral("Absolute upper-left Y:  %1").arg(windowAtOwnPlace.y()),
+                                QStringLiteral("Width: %1").arg(windowAtOwnPlace.width()),
+                                QStringLiteral("Height: %1").arg(windowAtOwnPlace.height())})
+        QVERIFY2(info.contains(line), qPrintable(info));
 
     // The window carries its icon at the sizes drawn pixel by pixel, and larger ones for
     // title bars at higher scales.
@@ -63,7 +64,7 @@ void TestE2EWindow::opensWithTwentyFourSilverLamps()
         QVERIFY2(icon.contains(size), qPrintable(size));
 
     const QImage image = program.shot();
-    QCOMPARE(image.size(), QSize(369, 398));
+    QCOMPARE(image.size(), windowAtOwnPlace.size());
     const int top = program.clientTop();
     QVERIFY2(top > 10 && top < 40, qPrintable(QString::number(top))); // below a menu bar
     QCOMPARE(paintedLamps(image, top), QStringLiteral(". .... .... ........... ...."));

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QPoint clientAtOwnPlace(192, 107 + menuBarAtOwnPlace);
+const QPoint clientAtOwnPlace = windowAtOwnPlace.topLeft() + QPoint(0, menuBarAtOwnPlace);
 const QColor black(Qt::black);
 
 } // namespace

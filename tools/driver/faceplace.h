@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 
 // Where the clock's face stands, told from its pixels: the lamps' boxes are outlined
 // in black and a lamp that is off is silver. The baseline program the benchmark
@@ -24,8 +25,12 @@ int clientTopFromFace(const QImage &window, int scale = 1, QColor unlit = faceSi
 // all black.
 bool facePainted(const QImage &window, int clientTop, int scale = 1, QColor unlit = faceSilver);
 
-// A window at its own place, 192,107, under Xvfb with no window manager, has its
-// client area below a menu bar of this many pixels.
+// Where the clock's window opens and how large, frame, title bar and menu bar
+// included: written here from the clock's description, not read from its form.
+inline const QRect windowAtOwnPlace{192, 107, 369, 398};
+
+// A window at its own place, under Xvfb with no window manager, has its client area
+// below a menu bar of this many pixels.
 inline constexpr int menuBarAtOwnPlace = 21;
 
 // A pixel of the client area of a window at its own place: read from the screen
