@@ -80,8 +80,11 @@ try:
     chord("b")
     # A known fault, still open: on a heavily loaded machine (a package build beside the
     # test) Orca now and then takes the entry in silently, says only "left alt", and the
-    # listener hears nothing of the command. Reported loudly, not hidden; the journey
-    # goes on from the entry, where the command has put the focus either way.
+    # listener hears nothing of the command. Orca presents a key while its focus is the
+    # bare window by asking the window for its focused object and taking that silently;
+    # late under load, it asks after the chord has put the focus in the entry, whose own
+    # focus event is then no news. Reported loudly, not hidden; the journey goes on from
+    # the entry, where the command has put the focus either way.
     first = ["Bitte die Stunden und Minuten angeben, 0:00 Uhr tool bar", "Stunde text."]
     deadline = time.monotonic() + 10
     while not all(u in orca.spoken(mark) for u in first) and time.monotonic() < deadline:
