@@ -8,6 +8,6 @@
 // workaround, and the version that mends it where one is known), then moves the bound
 // or drops the workaround.
 #define QT_WORKAROUND_CHECKED_UP_TO(major, minor, what)                                     \
-    static_assert(QT_VERSION < QT_VERSION_CHECK(major, minor + 1, 0),                      \
+    static_assert(QT_VERSION < QT_VERSION_CHECK(major, (minor + 1), 0),                      \
                   "toolkit workaround (" what ") checked only up to Qt " #major "." #minor \
                   ": see docs/architecture.md")
