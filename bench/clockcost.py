@@ -25,6 +25,8 @@ import subprocess
 import sys
 import time
 
+from benchtools import NotTaken, wait_for, xdotool
+
 PHASE_SECONDS = 12
 WAKEUP_SECONDS = 20
 # The example mode's cursor blinks this long after the last input: the program's own
@@ -35,24 +37,6 @@ CURSOR_QUIET_SECONDS = int(re.search(
 
 
 REPAINT_TIMES = sys.argv[3] if len(sys.argv) > 3 else "kestaluhr-repainttimes"
-
-
-class NotTaken(Exception):
-    pass
-
-
-def xdotool(*arguments):
-    return subprocess.run(["xdotool", *arguments], capture_output=True, text=True, timeout=30).stdout.strip()
-
-
-def wait_for(what, condition, limit):
-    deadline = time.monotonic() + limit
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise NotTaken(f"timed out after {limit} s waiting for {what}")
 
 
 class Running:

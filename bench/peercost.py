@@ -25,29 +25,13 @@ import sys
 import tempfile
 import time
 
+from benchtools import NotTaken, wait_for, xdotool
+
 ROUNDS = int(os.environ.get("PEERCOST_ROUNDS", 3))
 SECONDS = int(os.environ.get("PEERCOST_SECONDS", 40))  # each
 SETTLE_SECONDS = 3  # start-up and the mode's first ticks, not counted
 DESKTOP_FONT_PACKAGES = ["fonts-noto-core", "fonts-dejavu-core", "fonts-dejavu-extra", "fonts-liberation2",
                          "fonts-droid-fallback"]
-
-
-class NotTaken(Exception):
-    pass
-
-
-def xdotool(*arguments):
-    return subprocess.run(["xdotool", *arguments], capture_output=True, text=True, timeout=30).stdout.strip()
-
-
-def wait_for(what, condition, limit):
-    deadline = time.monotonic() + limit
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    raise NotTaken(f"timed out after {limit} s waiting for {what}")
 
 
 def tasks(pid):
