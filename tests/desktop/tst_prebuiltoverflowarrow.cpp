@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMenuBar>
-#include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
