@@ -2,6 +2,7 @@
 #include "desktop.h"
 #include "graphicaldesktop.h"
 #include "highcontrastlook.h"
+#include "prebuiltoverflowarrow.h"
 #include "serverwaits.h"
 #include "toolkittranslation.h"
 #include "uhr.h"
@@ -18,6 +19,7 @@ int run(int toolkitArgc, char **toolkitArgv, const QString &programName, desk::D
     desktop.connected();
     desk::requireColourDisplay(programName);
     desk::loadGermanToolkitTexts(application);
+    desk::usePrebuiltOverflowArrow(); // before the window's menu bar asks for it
     // Docks match the window to its desktop entry by this name (the Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral(KESTALUHR_DESKTOP_ID));
 

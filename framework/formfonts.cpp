@@ -1,5 +1,6 @@
 #include "formfonts.h"
 
+#include "entryfontwhenshown.h"
 #include "entrytextroom.h"
 
 #include <QDynamicPropertyChangeEvent>
@@ -137,8 +138,10 @@ void setUpWithFormFonts(QWidget *form, const std::function<void()> &setupUi)
     }
     applyPixelHeight(form);
     for (QWidget *child : form->findChildren<QWidget *>()) {
-        if (auto *entry = qobject_cast<QLineEdit *>(child))
+        if (auto *entry = qobject_cast<QLineEdit *>(child)) {
             new EntryTextRoom(entry);
+            new EntryFontWhenShown(entry);
+        }
         if (showsText(child))
             holdFormFont(form, child);
         else

@@ -4,6 +4,8 @@
 // without parsing its drawing or decoding its bitmaps at every start; a desktop that
 // shows the installed icon at these sizes shows the very same pixels.
 // Usage: iconpicturewriter DRAWING.svg OUT.cpp PNGPREFIX SIZE:FILE... (FILE "-": drawn)
+#include "picturecode.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
@@ -48,22 +50,11 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "iconpicturewriter: cannot write the %d px PNG\n", side);
             return 1;
         }
-        out << "const quint32 pixels" << side << "[] = {";
-        for (int y = 0; y < side; ++y) {
-            const auto *line = reinterpret_cast<const quint32 *>(picture.constScanLine(y));
-            for (int x = 0; x < side; ++x)
-                out << (x % 8 ? " " : "\n    ") << "0x" << QString::number(line[x], 16) << "u,";
-        }
-        out << "\n};\n\n";
+        writePixelArray(out, QStringLiteral("pixels%1").arg(side), picture);
         entries.append(QStringLiteral("    {%1, %2, pixels%1},\n").arg(side).arg(drawn ? "true" : "false"));
     }
     out << "const IconPicture table[] = {\n" << entries.join(QString()) << "};\n\n} // namespace\n\n"
         << "const std::span<const IconPicture> iconPictures(table);\n";
     out.flush();
-    QFile file(QFile::decodeName(argv[2]));
-    if (!file.open(QIODevice::WriteOnly) || file.write(code.toUtf8()) != code.toUtf8().size()) {
-        std::fprintf(stderr, "iconpicturewriter: cannot write %s\n", argv[2]);
-        return 1;
-    }
-    return 0;
+    return writeCodeFile(code, argv[2], "iconpicturewriter") ? 0 : 1;
 }
