@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "clockaccessibles.h"
+#include "namechange.h"
 #include "spokenwords.h"
 #include "visiblestate.h"
 
@@ -275,10 +276,15 @@ void ClockAccessibility::focusMoved(QWidget *, QWidget *now)
         m_focusTold.clear();
 }
 
-// The face has the focus that Qt gives the window (m_focusTold stands for it).
+// The face has the focus that Qt gives the window (m_focusTold stands for it). Its new
+// name goes first, with its words: a screen reader that fell behind a burst of commands
+// and dropped the control's focus events as outdated still stands on the face, takes its
+// focus for no news, and speaks the new name of what it stands on instead; one that
+// stands on the control ignores the name and speaks the face as it takes the focus.
 void ClockAccessibility::tellFaceFocus()
 {
-    tellTime(); // a screen reader that keeps names speaks the face's current one
+    tellTime();
+    tellNameChanged(face());
     m_focusTold = m_uhr;
     tellScreenReader(face(), QAccessible::Focus);
 }

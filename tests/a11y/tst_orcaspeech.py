@@ -47,6 +47,14 @@ def on_face(mode, utterance):
     return utterance is not None and re.fullmatch(r"%s, \d+:\d\d Uhr panel\." % mode, utterance) is not None
 
 
+def face_told(mode, utterance):
+    """Whether Orca said the face with the focus naming the mode and a time, or its new
+    name alone: behind a burst Orca skips a control's focus event when a newer one is
+    queued ("Skipping object event due to more recent event of the same type"), still
+    stands on the face, and takes the face's focus for no news."""
+    return on_face(mode, utterance) or re.fullmatch(r"%s, \d+:\d\d Uhr" % mode, utterance) is not None
+
+
 def live_times():
     """The local time as the live clock showed it in the last seconds."""
     now = time.time()
@@ -342,7 +350,7 @@ try:
     caught_up = time.monotonic() - settled
     checks.check("Orca caught up %.1f s after the program ran ten quick rounds, more than 2 s" % caught_up,
                  caught_up <= 2.0)
-    checks.check("after ten quick rounds Orca said %s, not the face" % said, on_face("Simulation", said))
+    checks.check("after ten quick rounds Orca said %s, not the face" % said, face_told("Simulation", said))
     mark = orca.mark()
     asked = time.monotonic()
     keys("KP_Enter")
