@@ -92,9 +92,18 @@ try:
     focus_clock()
     said = orca.wait_heard("the window and its face at start", mark, "Kestaler Uhr frame.", "0:00 Uhr panel.")
     checks.expect("how often the window at start told the time", sum(s.count("0:00 Uhr") for s in said), 1)
+    application = find_application("pKestaluhr", clock)
+    window = find(application, "frame", "Kestaler Uhr")
+    face = pyatspi.findDescendant(application, lambda o: o.getRoleName() == "panel")
+
+    def focused(accessible):
+        return accessible.getState().contains(pyatspi.STATE_FOCUSED)
+    checks.check("at start the face lacks the focus, or the bare window has it",
+                 focused(face) and not focused(window))
     step("the first quick Alt+B after start", lambda: chord("b"),
          "Bitte die Stunden und Minuten angeben, 0:00 Uhr tool bar", "Stunde text.")
-    application = find_application("pKestaluhr", clock)
+    checks.check("the face kept the focus that the hour entry took", not focused(face)
+                 and focused(find(application, "text", "Stunde")))
     step("typing 13, Tab", lambda: (type_text("13"), keys("Tab")), "1 ", "3 ", "Minute text.", never=["Bitte"])
     step("typing 17, Tab", lambda: (type_text("17"), keys("Tab")), "1 ", "7 ", "Zeit anzeigen push button.",
          never=["Bitte"])
@@ -244,7 +253,7 @@ try:
 
     # The menu bar by keyboard alone: F10 enters it on its first command, each command
     # is named as Right reaches it, and Enter runs the one reached, which is heard: from
-    # the row the simulation is heard with the window that takes the focus.
+    # the row the simulation is heard with the face that takes the focus.
     step("F10 enters the menu bar on the live clock", lambda: keys("F10"), "aktuelle Zeit.")
     step("Right reaches the examples", lambda: keys("Right"), "Beispiele eingeben.")
     step("Right reaches the simulation", lambda: keys("Right"), "Simulation.")
@@ -337,13 +346,13 @@ try:
     # the last (the face names the simulation, the row has gone), Orca catches up
     # within 2 s: the face, which takes the focus from the row, names the simulation.
     # Where-am-I then names the simulation that runs, not the row that went.
-    face = pyatspi.findDescendant(application, lambda o: o.getRoleName() == "panel")
     row = pyatspi.findDescendant(application, lambda o: o.getRoleName() == "tool bar")
     mark = orca.mark()
     burst = time.monotonic()
     subprocess.run(["xdotool", "key", "--delay", "30"] + ["alt+a", "alt+b", "alt+s"] * 10, check=True)
     wait_for("the program to run the last of ten quick rounds of chords", lambda: (
-        face.name.startswith("Simulation, ") and not row.getState().contains(pyatspi.STATE_SHOWING)))
+        face.name.startswith("Simulation, ") and not row.getState().contains(pyatspi.STATE_SHOWING)
+        and focused(face)))
     ran = time.monotonic() - burst
     settled = time.monotonic()
     said = heard_starting("Orca to catch up with ten quick rounds: the face and the simulation", mark, "Simulation, ")
