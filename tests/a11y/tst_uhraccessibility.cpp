@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -27,9 +28,27 @@ struct Told {
     QAccessibleInterface *object;
     QString name; // the object's name when the event went out
     qint64 at;    // when, in milliseconds of the test's run
+    bool onActivation = false; // the first focus told after the window became active
 };
 QList<Told> told;
 QElapsedTimer sinceStart;
+bool activatedSinceFocusTold = false;
+
+// Marks the window's activations. The offscreen platform now and then activates a new
+// window again shortly after it shows, and a window that becomes active tells its focus
+// again (faceFocusIsToldAgainWhenTheWindowComesBack): what a test counts as told
+// because of what it did leaves those out.
+class ActivationMarker : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            activatedSinceFocusTold = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // The window's quiet periods in these tests, shorter than the program's so that the
 // tests do not wait them out; the held key below still repeats well within the first.
@@ -47,8 +66,10 @@ static_assert(quietBeforeSaying < ClockAccessibility::quietBeforeSaying
 void record(QAccessibleEvent *event)
 {
     QAccessibleInterface *object = event->accessibleInterface();
-    if (object)
-        told.append({event->type(), object, object->text(QAccessible::Name), sinceStart.elapsed()});
+    if (!object)
+        return;
+    const bool onActivation = event->type() == QAccessible::Focus && std::exchange(activatedSinceFocusTold, false);
+    told.append({event->type(), object, object->text(QAccessible::Name), sinceStart.elapsed(), onActivation});
 }
 
 QStringList childNames(QAccessibleInterface *parent)
@@ -133,7 +154,8 @@ private:
     }
     QString notification() const { return window()->child(3)->text(QAccessible::Name); }
     QStringList spoken() const; // what the notification said, once for each time it showed
-    qsizetype faceFocusTold() const; // how often the face was told to have the focus
+    // How often the face was told to have the focus, as the window became active too or not.
+    qsizetype faceFocusTold(bool onActivation = false) const;
     static void waitLongerThanQuiet(); // so that whatever still waits is said
     void press(const char *name);
     void clickButton();
@@ -156,8 +178,10 @@ void TestUhrAccessibility::init()
         component<fw::Timer>(window, "SystemzeitNehmer")->setInterval(liveTickEvery);
     });
     QVERIFY(uhr);
+    uhr->installEventFilter(new ActivationMarker(uhr.get()));
+    activatedSinceFocusTold = true; // the window was activated as it showed
     // A listener hears the window and its face as it becomes active, before anything else.
-    QTRY_VERIFY(faceFocusTold() == 1);
+    QTRY_VERIFY(faceFocusTold(true) == 1);
     told.clear();
 }
 
@@ -176,10 +200,11 @@ QStringList TestUhrAccessibility::spoken() const
     return said;
 }
 
-qsizetype TestUhrAccessibility::faceFocusTold() const
+qsizetype TestUhrAccessibility::faceFocusTold(bool onActivation) const
 {
-    return std::count_if(told.begin(), told.end(),
-                         [&](const Told &e) { return e.type == QAccessible::Focus && e.object == face(); });
+    return std::count_if(told.begin(), told.end(), [&](const Told &e) {
+        return e.type == QAccessible::Focus && e.object == face() && (onActivation || !e.onActivation);
+    });
 }
 
 // Nothing may come after this: what was to be said has been said.
@@ -889,7 +914,8 @@ void TestUhrAccessibility::focusAfterEachCommand()
         return name == u"Uhr" ? face() : QAccessible::queryAccessibleInterface(widget(name));
     };
     const auto focusTold = [] {
-        return std::count_if(::told.begin(), ::told.end(), [](const Told &e) { return e.type == QAccessible::Focus; });
+        return std::count_if(::told.begin(), ::told.end(),
+                             [](const Told &e) { return e.type == QAccessible::Focus && !e.onActivation; });
     };
     if (told.isEmpty()) {
         QSignalSpy shown(uhr.get(), &TUhr::ZeitGezeigt);
@@ -977,7 +1003,7 @@ void TestUhrAccessibility::faceFocusIsToldAgainWhenTheWindowComesBack()
     told.clear();
     uhr->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(uhr.get()));
-    QTRY_COMPARE(faceFocusTold(), 1);
+    QTRY_COMPARE(faceFocusTold(true), 1);
     QVERIFY(face()->state().focused);
 }
 
