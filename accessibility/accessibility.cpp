@@ -25,7 +25,9 @@ void toScreenReader(QAccessibleEvent *event)
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(clockUpdateHandler);
-    if (event->type() == QAccessible::NameChanged)
+    // A control's caption, not the face's name: the face, which may have the focus,
+    // names each new time told, which a listener asks for rather than hears.
+    if (event->type() == QAccessible::NameChanged && event->object())
         tellNameChanged(event->accessibleInterface());
 }
 

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "clockaccessibles.h"
+#include "namechange.h"
 #include "spokenwords.h"
 #include "visiblestate.h"
 
@@ -37,6 +38,8 @@ ClockAccessibility::ClockAccessibility(TUhr *uhr)
     const QWidgetList rowAndMessage = uhr->Eingabezeile() << uhr->Meldezeile();
     for (QWidget *control : rowAndMessage)
         control->installEventFilter(this);
+    uhr->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &ClockAccessibility::focusMoved);
 }
 
 // The face and the notifications belong to no widget of their own, so the
@@ -116,9 +119,6 @@ void ClockAccessibility::commandDone(TUhr::Befehl command)
             say(timeTold());
         } else {
             m_state = live ? State::LiveChosen : State::SimulationChosen;
-            // The simulation's first tick hides the row, and the window that takes the
-            // focus is heard with its description, which names the mode and the time.
-            m_heardWithFocus = !live && focusInRow;
         }
         break;
     }
@@ -131,9 +131,9 @@ void ClockAccessibility::commandDone(TUhr::Befehl command)
         break;
     }
     if (before != m_state) {
-        m_faceTold.clear(); // the window's description names the mode
+        m_faceTold.clear(); // the face's name names the mode
         if (timeTold().isEmpty())
-            tellScreenReader(QAccessible::queryAccessibleInterface(m_uhr), QAccessible::DescriptionChanged);
+            tellScreenReader(face(), QAccessible::NameChanged);
     }
     tellTimeSoon();
     QMetaObject::invokeMethod(this, &ClockAccessibility::presentFocus, Qt::QueuedConnection);
@@ -152,8 +152,13 @@ void ClockAccessibility::faceShown(const LampStates &states)
     case State::LiveChosen:
     case State::SimulationChosen:
         m_state = m_state == State::LiveChosen ? State::LiveRuns : State::SimulationRuns;
-        m_faceTold.clear(); // the window's description comes back
-        if (!std::exchange(m_heardWithFocus, false))
+        m_faceTold.clear(); // the face's name names the mode again
+        // The face that has just taken the focus from a control (the simulation's
+        // first tick hides the row) is heard by its name, which names the mode and
+        // the time: the same said again would be heard twice.
+        if (faceHasFocus(*m_uhr) && m_focusTold != m_uhr)
+            tellFaceFocus();
+        else
             say(timeTold());
         break;
     case State::Examples:
@@ -221,7 +226,7 @@ void ClockAccessibility::tellTimeSoon()
 
 // What the face shows is always worked out when asked; the events only tell a screen
 // reader that keeps what it was told to ask again. While the row shows, where-am-I
-// hears the time from the row's name; else from the window's description.
+// hears the time from the row's name; else from the face's.
 void ClockAccessibility::tellTime()
 {
     if (rowShows()) {
@@ -237,18 +242,51 @@ void ClockAccessibility::tellTime()
         m_faceTold = told;
         m_sinceTold.start();
         tellScreenReader(face(), QAccessible::NameChanged);
-        tellScreenReader(QAccessible::queryAccessibleInterface(m_uhr), QAccessible::DescriptionChanged);
     }
 }
 
+// Where the focus is, unless the screen reader knows it already: a control, or the face
+// while no control has it. A face that takes the focus as a running mode is chosen
+// waits for the mode's first time, so that it is heard with it, not with the time
+// the face showed before.
 void ClockAccessibility::presentFocus()
 {
     if (!m_uhr->isVisible() || QApplication::activeWindow() != m_uhr)
         return;
+    if (faceHasFocus(*m_uhr)) {
+        if (m_focusTold != m_uhr && m_state != State::LiveChosen && m_state != State::SimulationChosen)
+            tellFaceFocus();
+        return;
+    }
     QWidget *focus = m_uhr->focusWidget();
-    QObject *focused = focus ? focus : m_uhr;
-    if (focused != m_focusTold) // else Qt has told it already
-        tellScreenReader(QAccessible::queryAccessibleInterface(focused), QAccessible::Focus);
+    if (focus != m_focusTold) // else Qt has told it already
+        tellScreenReader(QAccessible::queryAccessibleInterface(focus), QAccessible::Focus);
+}
+
+// The face takes the focus that Qt gives the window: it is told once the handler that
+// moved the focus has ended, and the command it ran is known. A control that takes the
+// focus from it is told by Qt.
+void ClockAccessibility::focusMoved(QWidget *, QWidget *now)
+{
+    if (!now || now->window() != m_uhr)
+        return;
+    if (now == m_uhr)
+        QMetaObject::invokeMethod(this, &ClockAccessibility::presentFocus, Qt::QueuedConnection);
+    else if (m_focusTold == m_uhr)
+        m_focusTold.clear();
+}
+
+// The face has the focus that Qt gives the window (m_focusTold stands for it). Its new
+// name goes first, with its words: a screen reader that fell behind a burst of commands
+// and dropped the control's focus events as outdated still stands on the face, takes its
+// focus for no news, and speaks the new name of what it stands on instead; one that
+// stands on the control ignores the name and speaks the face as it takes the focus.
+void ClockAccessibility::tellFaceFocus()
+{
+    tellTime();
+    tellNameChanged(face());
+    m_focusTold = m_uhr;
+    tellScreenReader(face(), QAccessible::Focus);
 }
 
 namespace {
@@ -279,13 +317,16 @@ bool ClockAccessibility::holdsBack(QAccessibleEvent *event, const std::function<
         const auto *bar = qobject_cast<QMenuBar *>(object);
         if (bar && !bar->hasFocus())
             return true;
-        m_focusTold = object;
         // An entry that the Tab key enters selects its text before Qt tells of the
         // focus, and one that the focus leaves drops its selection: a screen reader
         // would say the selection, then the entry, then the selection again, or "Text
         // unselected" of an entry left. Told of the focus, it says the selection with
         // the entry that has it.
         m_heldSelection.clear();
+        // The face has the focus Qt gives the window (see focusMoved).
+        if (object == m_uhr)
+            return true;
+        m_focusTold = object;
         return false;
     }
     if (!object || !m_uhr->Eingabezeile().contains(object))
@@ -339,8 +380,19 @@ void ClockAccessibility::releaseHeldText()
 
 // Qt tells of each control as it shows or hides, but not of the row, which only seems
 // to: the form's client area that holds it stays. The row goes with its last control.
+//
+// A window activated with no control focused (at start, or the face's focus when the
+// user comes back from another window) tells no focus of its own: the face's is told
+// once Qt has placed the focus. One the window loses is told again when it comes back.
 bool ClockAccessibility::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_uhr) {
+        if (event->type() == QEvent::WindowActivate)
+            QMetaObject::invokeMethod(this, &ClockAccessibility::presentFocus, Qt::QueuedConnection);
+        else if (event->type() == QEvent::WindowDeactivate)
+            m_focusTold.clear();
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
         const bool shows = event->type() == QEvent::ShowToParent;
         tellVisibleChanged(watched, shows);

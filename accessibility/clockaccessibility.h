@@ -33,12 +33,12 @@ public:
     //   BefehlAusgefuehrt(Uhrzeitholen):      LiveRuns stays (saying the mode and the time),
     //                                         any other -> LiveChosen
     //   BefehlAusgefuehrt(Simulation):        SimulationRuns stays (saying the mode and the
-    //                                         time), any other -> SimulationChosen (from the
-    //                                         row heard with the window that takes the focus)
+    //                                         time), any other -> SimulationChosen
     //   BefehlAusgefuehrt(Beispieleeingeben): -> Examples
     //   ZeitGezeigt:                          LiveChosen -> LiveRuns, SimulationChosen ->
     //                                         SimulationRuns, saying the mode and the first
-    //                                         time shown
+    //                                         time shown (by the face's name, if the face
+    //                                         has taken the focus from a control since)
     //   ErgebnisGezeigt:                      no change (its redraw came first)
     enum class State {
         Examples,         // at start and in the examples: the face shows what the user asked for
@@ -103,13 +103,14 @@ private:
     void tellTimeSoon();
     void tellTime();
     void presentFocus();
+    void focusMoved(QWidget *old, QWidget *now);
+    void tellFaceFocus();
     void releaseHeldText();
 
     TUhr *m_uhr;
     QAccessible::Id m_face;
     QList<QAccessible::Id> m_notifications; // oldest first
     State m_state = State::Examples;
-    bool m_heardWithFocus = false; // the running mode just chosen is heard as the window takes the focus
     QString faceTime() const; // in words
     LampStates m_faceShows; // at the last redraw
 
@@ -125,7 +126,7 @@ private:
     int m_timeToldEvery = timeToldEvery;
     QTimer m_tellLater;
 
-    QPointer<QObject> m_focusTold; // what a screen reader was last told has the focus
+    QPointer<QObject> m_focusTold; // what a screen reader was last told has the focus (the window: the face)
 
     QList<std::function<void()>> m_heldText;
     QList<std::function<void()>> m_heldSelection; // dropped if the focus moves

@@ -28,6 +28,12 @@ QWidget *rowHolder(const TUhr &uhr)
     return uhr.Eingabezeile().constFirst()->parentWidget();
 }
 
+bool faceHasFocus(const TUhr &uhr)
+{
+    const QWidget *focus = uhr.focusWidget();
+    return uhr.isVisible() && uhr.isActiveWindow() && (!focus || focus == &uhr);
+}
+
 WidgetlessAccessible::WidgetlessAccessible(QWidget *window)
     : m_window(window)
 {
@@ -135,12 +141,21 @@ QAccessibleInterface *UhrAccessible::childAt(int x, int y) const
     return nullptr;
 }
 
-QString UhrAccessible::text(QAccessible::Text kind) const
+// The face has the focus that Qt gives the window itself.
+QAccessible::State UhrAccessible::state() const
 {
-    if (kind != QAccessible::Description)
-        return QAccessibleWidget::text(kind);
+    QAccessible::State state = QAccessibleWidget::state();
+    if (ClockAccessibility::of(m_uhr) && faceHasFocus(*m_uhr))
+        state.focused = false;
+    return state;
+}
+
+QAccessibleInterface *UhrAccessible::focusChild() const
+{
     const ClockAccessibility *accessibility = ClockAccessibility::of(m_uhr);
-    return accessibility ? accessibility->timeTold() : QString();
+    if (accessibility && faceHasFocus(*m_uhr))
+        return accessibility->face();
+    return QAccessibleWidget::focusChild();
 }
 
 ClockFaceAccessible::ClockFaceAccessible(TUhr *uhr)
@@ -170,7 +185,11 @@ int ClockFaceAccessible::indexOfChild(const QAccessibleInterface *child) const
 
 QString ClockFaceAccessible::text(QAccessible::Text kind) const
 {
-    return kind == QAccessible::Name ? timeSaid(m_uhr->Zustaende()) : QString();
+    if (kind != QAccessible::Name)
+        return QString();
+    const ClockAccessibility *accessibility = ClockAccessibility::of(m_uhr);
+    const QString told = accessibility ? accessibility->timeTold() : QString();
+    return told.isEmpty() ? timeSaid(m_uhr->Zustaende()) : told;
 }
 
 QRect ClockFaceAccessible::rect() const
@@ -191,6 +210,8 @@ QAccessible::State ClockFaceAccessible::state() const
     QAccessible::State state;
     state.invisible = !m_uhr->isVisible();
     state.readOnly = true;
+    state.focusable = true;
+    state.focused = faceHasFocus(*m_uhr);
     return state;
 }
 

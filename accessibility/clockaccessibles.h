@@ -39,8 +39,9 @@ private:
     QWidget *m_window;
 };
 
-// The window: its description is the time the face shows, as told. The scroll area and
-// its viewport that carry the form on screen are left out: they mean nothing to a listener.
+// The window. The scroll area and its viewport that carry the form on screen are left
+// out: they mean nothing to a listener. It has no description: a screen reader says
+// one as the window becomes active, before the face, which names the time itself.
 class UhrAccessible : public QAccessibleWidget
 {
 public:
@@ -50,7 +51,8 @@ public:
     int childCount() const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *childAt(int x, int y) const override;
-    QString text(QAccessible::Text kind) const override;
+    QAccessible::State state() const override;
+    QAccessibleInterface *focusChild() const override;
 
 private:
     QList<QAccessibleInterface *> children() const;
@@ -58,9 +60,10 @@ private:
     TUhr *m_uhr;
 };
 
-// The clock face as one object, named by the time it shows ("13:17 Uhr"), with the 24
-// lamps as its children in the order a person reads the face (seconds lamp, then the
-// rows top to bottom, each left to right).
+// The clock face as one object, named by the time it shows as told ("13:17 Uhr",
+// "Simulation, 13:17 Uhr"), with the 24 lamps as its children in the order a person
+// reads the face (seconds lamp, then the rows top to bottom, each left to right). It
+// stands for the keyboard focus while no control has it (faceHasFocus).
 class ClockFaceAccessible : public WidgetlessAccessible
 {
 public:
@@ -141,3 +144,10 @@ QAccessibleInterface *clockAccessibleFactory(const QString &className, QObject *
 // The form's client area, which holds the input row (and the lamps) on screen: to
 // assistive technology, the row.
 QWidget *rowHolder(const TUhr &uhr);
+
+// Whether the face stands for the keyboard focus: the window is active and no control
+// has the focus (it is on the window itself, or nowhere, as at start). A screen reader
+// whose focus is the bare window takes the control that the next key focuses as its
+// focus silently (Orca 43 asks the window for its focused object as it presents a key),
+// and the control's own focus event then says nothing: the face keeps it off the window.
+bool faceHasFocus(const TUhr &uhr);

@@ -45,7 +45,8 @@ try:
     clock = processes.start([PROGRAM])
     application = find_application("pKestaluhr", clock)
     frame = wait_for("the window", lambda: find(application, "frame", "Kestaler Uhr"))
-    expect("the window's description", frame.description, "0:00 Uhr")
+    # The face names the time; the window, heard before it as it becomes active, does not.
+    expect("the window's description", frame.description, "")
 
     # No filler between the window and the face; the input row in one tool bar, named by
     # the message line and the time.
@@ -103,7 +104,7 @@ try:
     press(steppers["Zeit anzeigen"])
     face_reads("13:17 Uhr")
     expect("the lamps at 13:17", [lamp.name for lamp in lamps], lamp_names(2, 3, 3, 2, True))
-    expect("the window's description", frame.description, "13:17 Uhr")
+    expect("the window's description", frame.description, "")
     spoken("13:17 Uhr")
 
     for stepper, shown, entry, text in [("Stunde eins mehr", "14:17 Uhr", hours, "14"),

@@ -65,7 +65,7 @@ try:
     mark = orca.mark()
     clock = processes.start([PROGRAM])
     focus_clock()
-    orca.wait_heard("the window at start", mark, "Kestaler Uhr frame.", "0:00 Uhr.")
+    orca.wait_heard("the window and its face at start", mark, "Kestaler Uhr frame.", "0:00 Uhr panel.")
     step("Alt+B lands in the hour entry", lambda: orca.alt("b"), "Stunde text.")
     subprocess.run(["xdotool", "type", "--delay", "20", ENTRY], check=True)
 

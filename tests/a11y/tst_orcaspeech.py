@@ -15,7 +15,6 @@ ten quick rounds of them and where-am-I; Alt alone, Right, Escape; an hour entry
 
 import re
 import subprocess
-import sys
 import time
 
 import pyatspi
@@ -41,6 +40,19 @@ def type_text(text):
 def lone_digits(utterance):
     """What Orca says of an entry's new text, before the notification."""
     return re.fullmatch(r"\d+\.? ?", utterance) is not None
+
+
+def on_face(mode, utterance):
+    """Whether Orca said the face with the focus, naming the mode and a time."""
+    return utterance is not None and re.fullmatch(r"%s, \d+:\d\d Uhr panel\." % mode, utterance) is not None
+
+
+def face_told(mode, utterance):
+    """Whether Orca said the face with the focus naming the mode and a time, or its new
+    name alone: behind a burst Orca skips a control's focus event when a newer one is
+    queued ("Skipping object event due to more recent event of the same type"), still
+    stands on the face, and takes the face's focus for no news."""
+    return on_face(mode, utterance) or re.fullmatch(r"%s, \d+:\d\d Uhr" % mode, utterance) is not None
 
 
 def live_times():
@@ -69,30 +81,29 @@ try:
         """Alt+letter as one quick chord, as a fast typist types it."""
         subprocess.run(["xdotool", "key", "alt+" + letter], check=True)
 
-    # The first command the moment the listener hears the window, typed as one quick
+    # The first command the moment the listener has heard the window, typed as one quick
     # chord: the example mode is heard as for any later Alt+B, the prompt with the row as
-    # the focus enters it; Tab within the row does not repeat it.
+    # the focus enters it; Tab within the row does not repeat it. The window is heard with
+    # its face, which has the focus while no control has it, and names the time once:
+    # a screen reader that stood on the bare window would take the entry the chord
+    # focuses silently when it is late (a loaded machine), and say nothing of it.
     mark = orca.mark()
     clock = processes.start([PROGRAM])
     focus_clock()
-    orca.wait_heard("the window at start", mark, "Kestaler Uhr frame.")
-    mark = orca.mark()
-    chord("b")
-    # A known fault, still open: on a heavily loaded machine (a package build beside the
-    # test) Orca now and then takes the entry in silently, says only "left alt", and the
-    # listener hears nothing of the command. Orca presents a key while its focus is the
-    # bare window by asking the window for its focused object and taking that silently;
-    # late under load, it asks after the chord has put the focus in the entry, whose own
-    # focus event is then no news. Reported loudly, not hidden; the journey goes on from
-    # the entry, where the command has put the focus either way.
-    first = ["Bitte die Stunden und Minuten angeben, 0:00 Uhr tool bar", "Stunde text."]
-    deadline = time.monotonic() + 10
-    while not all(u in orca.spoken(mark) for u in first) and time.monotonic() < deadline:
-        time.sleep(0.05)
-    if not all(u in orca.spoken(mark) for u in first):
-        print("KNOWN FAULT: the quick Alt+B typed as the window is heard was not spoken; Orca said %s"
-              % orca.spoken(mark), file=sys.stderr)
+    said = orca.wait_heard("the window and its face at start", mark, "Kestaler Uhr frame.", "0:00 Uhr panel.")
+    checks.expect("how often the window at start told the time", sum(s.count("0:00 Uhr") for s in said), 1)
     application = find_application("pKestaluhr", clock)
+    window = find(application, "frame", "Kestaler Uhr")
+    face = pyatspi.findDescendant(application, lambda o: o.getRoleName() == "panel")
+
+    def focused(accessible):
+        return accessible.getState().contains(pyatspi.STATE_FOCUSED)
+    checks.check("at start the face lacks the focus, or the bare window has it",
+                 focused(face) and not focused(window))
+    step("the first quick Alt+B after start", lambda: chord("b"),
+         "Bitte die Stunden und Minuten angeben, 0:00 Uhr tool bar", "Stunde text.")
+    checks.check("the face kept the focus that the hour entry took", not focused(face)
+                 and focused(find(application, "text", "Stunde")))
     step("typing 13, Tab", lambda: (type_text("13"), keys("Tab")), "1 ", "3 ", "Minute text.", never=["Bitte"])
     step("typing 17, Tab", lambda: (type_text("17"), keys("Tab")), "1 ", "7 ", "Zeit anzeigen push button.",
          never=["Bitte"])
@@ -192,17 +203,16 @@ try:
     step("OK closes the box; the focus is back on the button", lambda: keys("Return"),
          "Zeit anzeigen push button.", never=["alert"])
 
-    # The simulation: the focus goes to the window, and the mode is named with its first
-    # time; then silence.
-    # From the row the window is heard as it takes the focus, with its description.
-    said = step("Alt+S puts the focus on the window and names the simulation", lambda: alt("s"),
-                "Kestaler Uhr frame.", "Simulation, 0:18 Uhr.")  # the last good time was 0:17
+    # The simulation: the focus goes to the face, heard with the mode and its first time;
+    # then silence.
+    said = step("Alt+S puts the focus on the face, which names the simulation", lambda: alt("s"),
+                "Simulation, 0:18 Uhr panel.", never=["Kestaler Uhr frame"])  # the last good time was 0:17
     checks.expect("how often Alt+S from the row named the simulation",
                   len([s for s in said if "Simulation, " in s]), 1)
     mark = orca.mark()
     keys("KP_Enter")
     wait_for("where-am-I in the simulation to tell the mode and the time", lambda: any(
-        s.startswith("Kestaler Uhr frame Simulation, ") and s.endswith(" Uhr.") for s in orca.spoken(mark)), 30)
+        on_face("Simulation", s) for s in orca.spoken(mark)), 30)
     mark = orca.mark()
     time.sleep(2.0)
     checks.expect("what the running simulation made Orca say", orca.spoken(mark), [])
@@ -221,10 +231,10 @@ try:
     mark = orca.mark()
     keys("KP_Enter")
     heard = wait_for("where-am-I in the live clock", lambda: [
-        s for s in orca.spoken(mark) if s.startswith("Kestaler Uhr frame ")], 30)
+        s for s in orca.spoken(mark) if s.endswith(" panel.")], 30)
     checks.check("where-am-I in the live clock said %s, not the live clock and its time %s" % (heard, live_times()),
-                 heard[0].startswith("Kestaler Uhr frame aktuelle Zeit, ")
-                 and heard[0][len("Kestaler Uhr frame aktuelle Zeit, "):-1] in live_times())
+                 heard[0].startswith("aktuelle Zeit, ")
+                 and heard[0][len("aktuelle Zeit, "):-len(" panel.")] in live_times())
 
     # Back to the examples: flat review finds the input row shown again, every control
     # of it showing and visible in what Orca was told.
@@ -243,7 +253,7 @@ try:
 
     # The menu bar by keyboard alone: F10 enters it on its first command, each command
     # is named as Right reaches it, and Enter runs the one reached, which is heard: from
-    # the row the simulation is heard with the window that takes the focus.
+    # the row the simulation is heard with the face that takes the focus.
     step("F10 enters the menu bar on the live clock", lambda: keys("F10"), "aktuelle Zeit.")
     step("Right reaches the examples", lambda: keys("Right"), "Beispiele eingeben.")
     step("Right reaches the simulation", lambda: keys("Right"), "Simulation.")
@@ -253,12 +263,15 @@ try:
             s for s in orca.spoken(mark) if s.startswith(prefix)], 30)[0]
 
     mark = orca.mark()
-    step("Enter runs the simulation; the focus is on the window", lambda: keys("Return"),
-         "Kestaler Uhr frame.", never=["menu bar"])
-    heard_starting("the simulation run from the menu bar", mark, "Simulation, ")
+    keys("Return")
+    said = heard_starting("the simulation run from the menu bar: the face has the focus", mark, "Simulation, ")
+    checks.check("the simulation run from the menu bar said %s, not the face" % said, on_face("Simulation", said))
+    checks.check("the simulation run from the menu bar left Orca on the menu bar: %s" % orca.spoken(mark),
+                 not any("menu bar" in s for s in orca.spoken(mark)))
     mark = orca.mark()
     keys("F10", "Return")
-    heard_starting("the live clock run from the menu bar", mark, "notification aktuelle Zeit, ")
+    said = heard_starting("the live clock run from the menu bar", mark, "aktuelle Zeit, ")
+    checks.check("the live clock run from the menu bar said %s, not the face" % said, on_face("aktuelle Zeit", said))
     mark = orca.mark()
     keys("F10", "Right", "Return")
     heard_starting("the examples run from the menu bar: the row", mark, "Bitte die Stunden und Minuten angeben, ")
@@ -275,14 +288,14 @@ try:
     menu_bar = find(application, "menu bar", "")
 
     def on_the_window(what, mode):
-        """Where-am-I names the window, the mode that runs and the time it shows, and
+        """Where-am-I names the face, the mode that runs and the time it shows, and
         Right, which would walk a menu bar that kept the keys, makes Orca say nothing."""
         mark = orca.mark()
         keys("KP_Enter")
         said = wait_for("where-am-I %s to say where Orca is" % what, lambda: [
             s for s in orca.spoken(mark) if s != "return "], 30)
-        checks.check("where-am-I %s said %s, not the window, %s and its time" % (what, said, mode),
-                     said[0].startswith("Kestaler Uhr frame %s, " % mode) and said[0].endswith(" Uhr."))
+        checks.check("where-am-I %s said %s, not the face, %s and its time" % (what, said, mode),
+                     on_face(mode, said[0]))
         checks.check("the menu bar kept the keys %s" % what, not menu_bar.getState().contains(pyatspi.STATE_FOCUSED))
         mark = orca.mark()
         keys("Right")
@@ -313,9 +326,11 @@ try:
     checks.check("where-am-I after a quick Alt+B said %s" % orca.spoken(mark),
                  not any("menu bar" in s for s in orca.spoken(mark)))
     mark = orca.mark()
-    step("a quick Alt+S from the row: the window takes the focus", lambda: chord("s"), "Kestaler Uhr frame.",
-         never=["menu bar"])
-    heard_starting("a quick Alt+S from the row", mark, "Simulation, ")
+    chord("s")
+    said = heard_starting("a quick Alt+S from the row: the face takes the focus", mark, "Simulation, ")
+    checks.check("a quick Alt+S from the row said %s, not the face" % said, on_face("Simulation", said))
+    checks.check("a quick Alt+S from the row left Orca on the menu bar: %s" % orca.spoken(mark),
+                 not any("menu bar" in s for s in orca.spoken(mark)))
     on_the_window("after a quick Alt+S", "Simulation")
     for time_round in range(3):
         said = chord_told("a")
@@ -328,33 +343,33 @@ try:
         on_the_window("after a quick Alt+S from the live clock, round %d" % (time_round + 1), "Simulation")
 
     # Ten quick rounds of Alt+A, Alt+B, Alt+S at 30 ms a key. Once the program has run
-    # the last (the window names the simulation, the row has gone), Orca catches up
-    # within 2 s: the window, which takes the focus from the row, and the simulation.
+    # the last (the face names the simulation, the row has gone), Orca catches up
+    # within 2 s: the face, which takes the focus from the row, names the simulation.
     # Where-am-I then names the simulation that runs, not the row that went.
-    window = find(application, "frame", "Kestaler Uhr")
     row = pyatspi.findDescendant(application, lambda o: o.getRoleName() == "tool bar")
     mark = orca.mark()
     burst = time.monotonic()
     subprocess.run(["xdotool", "key", "--delay", "30"] + ["alt+a", "alt+b", "alt+s"] * 10, check=True)
     wait_for("the program to run the last of ten quick rounds of chords", lambda: (
-        window.description.startswith("Simulation, ") and not row.getState().contains(pyatspi.STATE_SHOWING)))
+        face.name.startswith("Simulation, ") and not row.getState().contains(pyatspi.STATE_SHOWING)
+        and focused(face)))
     ran = time.monotonic() - burst
     settled = time.monotonic()
-    said = orca.wait_heard("Orca to catch up with ten quick rounds", mark, "Kestaler Uhr frame.")
+    said = heard_starting("Orca to catch up with ten quick rounds: the face and the simulation", mark, "Simulation, ")
     caught_up = time.monotonic() - settled
     checks.check("Orca caught up %.1f s after the program ran ten quick rounds, more than 2 s" % caught_up,
                  caught_up <= 2.0)
-    heard_starting("the simulation after ten quick rounds", mark, "Simulation, ")
+    checks.check("after ten quick rounds Orca said %s, not the face" % said, face_told("Simulation", said))
     mark = orca.mark()
     asked = time.monotonic()
     keys("KP_Enter")
     said = wait_for("where-am-I after ten quick rounds of chords", lambda: [
-        s for s in orca.spoken(mark) if s.startswith("Kestaler Uhr frame ") or "tool bar" in s], 60)
+        s for s in orca.spoken(mark) if s.endswith(" panel.") or "tool bar" in s], 60)
     answered = time.monotonic() - asked
     checks.check("where-am-I after ten quick rounds answered after %.1f s, more than 2 s" % answered,
                  answered <= 2.0)
-    checks.check("where-am-I after ten quick rounds said %s, not the window and the simulation" % said,
-                 said[0].startswith("Kestaler Uhr frame Simulation, ") and "tool bar" not in said[0])
+    checks.check("where-am-I after ten quick rounds said %s, not the face and the simulation" % said,
+                 on_face("Simulation", said[0]) and "tool bar" not in said[0])
     print("ten quick rounds of chords ran in %.2f s; Orca caught up %.2f s later" % (ran, caught_up))
     print("where-am-I after ten quick rounds of chords answered in %.2f s: %r" % (answered, said[0]))
 

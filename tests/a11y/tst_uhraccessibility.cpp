@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -27,9 +28,27 @@ struct Told {
     QAccessibleInterface *object;
     QString name; // the object's name when the event went out
     qint64 at;    // when, in milliseconds of the test's run
+    bool onActivation = false; // the first focus told after the window became active
 };
 QList<Told> told;
 QElapsedTimer sinceStart;
+bool activatedSinceFocusTold = false;
+
+// Marks the window's activations. The offscreen platform now and then activates a new
+// window again shortly after it shows, and a window that becomes active tells its focus
+// again (faceFocusIsToldAgainWhenTheWindowComesBack): what a test counts as told
+// because of what it did leaves those out.
+class ActivationMarker : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            activatedSinceFocusTold = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // The window's quiet periods in these tests, shorter than the program's so that the
 // tests do not wait them out; the held key below still repeats well within the first.
@@ -47,8 +66,10 @@ static_assert(quietBeforeSaying < ClockAccessibility::quietBeforeSaying
 void record(QAccessibleEvent *event)
 {
     QAccessibleInterface *object = event->accessibleInterface();
-    if (object)
-        told.append({event->type(), object, object->text(QAccessible::Name), sinceStart.elapsed()});
+    if (!object)
+        return;
+    const bool onActivation = event->type() == QAccessible::Focus && std::exchange(activatedSinceFocusTold, false);
+    told.append({event->type(), object, object->text(QAccessible::Name), sinceStart.elapsed(), onActivation});
 }
 
 QStringList childNames(QAccessibleInterface *parent)
@@ -119,6 +140,9 @@ private slots:
     void aClickBeforeTheFirstTickIsWhatIsSaid();
     void focusAfterEachCommand_data();
     void focusAfterEachCommand();
+    void faceHasTheFocusWithoutAControl_data();
+    void faceHasTheFocusWithoutAControl();
+    void faceFocusIsToldAgainWhenTheWindowComesBack();
     void noPressReachesTheWindowBehindTheErrorBox();
 
 private:
@@ -130,6 +154,8 @@ private:
     }
     QString notification() const { return window()->child(3)->text(QAccessible::Name); }
     QStringList spoken() const; // what the notification said, once for each time it showed
+    // How often the face was told to have the focus, as the window became active too or not.
+    qsizetype faceFocusTold(bool onActivation = false) const;
     static void waitLongerThanQuiet(); // so that whatever still waits is said
     void press(const char *name);
     void clickButton();
@@ -152,6 +178,10 @@ void TestUhrAccessibility::init()
         component<fw::Timer>(window, "SystemzeitNehmer")->setInterval(liveTickEvery);
     });
     QVERIFY(uhr);
+    uhr->installEventFilter(new ActivationMarker(uhr.get()));
+    activatedSinceFocusTold = true; // the window was activated as it showed
+    // A listener hears the window and its face as it becomes active, before anything else.
+    QTRY_VERIFY(faceFocusTold(true) == 1);
     told.clear();
 }
 
@@ -168,6 +198,13 @@ QStringList TestUhrAccessibility::spoken() const
             said << event.name;
     }
     return said;
+}
+
+qsizetype TestUhrAccessibility::faceFocusTold(bool onActivation) const
+{
+    return std::count_if(told.begin(), told.end(), [&](const Told &e) {
+        return e.type == QAccessible::Focus && e.object == face() && (onActivation || !e.onActivation);
+    });
 }
 
 // Nothing may come after this: what was to be said has been said.
@@ -200,7 +237,9 @@ void TestUhrAccessibility::clickButton()
 void TestUhrAccessibility::startState()
 {
     QCOMPARE(window()->text(QAccessible::Name), QStringLiteral("Kestaler Uhr"));
-    QCOMPARE(window()->text(QAccessible::Description), QStringLiteral("0:00 Uhr"));
+    // A screen reader says the window's description as it becomes active, then the
+    // face with the focus: the time is the face's alone.
+    QCOMPARE(window()->text(QAccessible::Description), QString());
     QCOMPARE(face()->text(QAccessible::Name), QStringLiteral("0:00 Uhr"));
     QCOMPARE(childNames(face()), lampNamesAllOff());
     QCOMPARE(notification(), QString());
@@ -227,7 +266,6 @@ void TestUhrAccessibility::namesFollowTheLamps()
     for (const auto &[lamp, name] : names)
         QCOMPARE(accessibleOf(lamp)->text(QAccessible::Name), name);
     QCOMPARE(face()->text(QAccessible::Name), QStringLiteral("13:17 Uhr"));
-    QCOMPARE(window()->text(QAccessible::Description), QStringLiteral("13:17 Uhr"));
 
     showClockState(*uhr, 7, 5, 9);
     QCOMPARE(face()->text(QAccessible::Name), QStringLiteral("7:05 Uhr"));
@@ -238,7 +276,6 @@ void TestUhrAccessibility::namesFollowTheLamps()
     Stunde = 30;
     uhr->ZeitAnzeigen();
     QCOMPARE(face()->text(QAccessible::Name), QStringLiteral("20:05 Uhr"));
-    QCOMPARE(window()->text(QAccessible::Description), QStringLiteral("20:05 Uhr"));
 
     showClockState(*uhr, 13, 17, 8);
     QCOMPARE(paintedLampPicture(*uhr), picture);
@@ -652,19 +689,16 @@ void TestUhrAccessibility::examplesAgainInTheRowSpeakTheirPrompt()
     QCOMPARE(spoken().size(), 1);
 }
 
-// A new time is told with two events: the face's name and the window's description.
-// Redrawing the same time tells nothing.
+// A new time is told with one event: the face's name. Redrawing the same time tells nothing.
 void TestUhrAccessibility::newTimeIsToldOnce()
 {
     Stunde = 13;
     Minute = 17;
     uhr->ZeitAnzeigen();
-    QCOMPARE(told.size(), 2);
+    QCOMPARE(told.size(), 1);
     QCOMPARE(told[0].type, QAccessible::NameChanged);
     QCOMPARE(told[0].object, face());
     QCOMPARE(told[0].name, QStringLiteral("13:17 Uhr"));
-    QCOMPARE(told[1].type, QAccessible::DescriptionChanged);
-    QCOMPARE(told[1].object, window());
 
     told.clear();
     Sekunde = 1; // the seconds lamp changes, the time does not
@@ -697,7 +731,8 @@ void TestUhrAccessibility::simulationTellsLittle()
 }
 
 // From choosing the live clock to its first tick the face still shows the example:
-// the window tells no time then, and the first live time is spoken once.
+// the window tells no time then, and the first live time is heard once: here from the
+// face that took the focus from the hidden button, by its name.
 void TestUhrAccessibility::liveClockSaysItsFirstTimeOnce()
 {
     chooseCommand(*uhr, QStringLiteral("Beispieleeingeben1"));
@@ -711,11 +746,15 @@ void TestUhrAccessibility::liveClockSaysItsFirstTimeOnce()
     QSignalSpy ticks(live, &fw::Timer::timeout);
     chooseCommand(*uhr, QStringLiteral("Uhrzeitholen1"));
     QCOMPARE(face()->text(QAccessible::Name), QStringLiteral("7:05 Uhr")); // the lamps, as they are
-    QCOMPARE(window()->text(QAccessible::Description), QString());
+    QCOMPARE(faceFocusTold(), 0); // not with the example's time
     QVERIFY(ticks.wait(2000));
-    QCOMPARE(window()->text(QAccessible::Description), QStringLiteral("aktuelle Zeit, 13:17 Uhr"));
+    QCOMPARE(face()->text(QAccessible::Name), QStringLiteral("aktuelle Zeit, 13:17 Uhr"));
     QVERIFY(ticks.wait(2000));
-    QCOMPARE(spoken(), QStringList({"aktuelle Zeit, 13:17 Uhr"}));
+    QCOMPARE(faceFocusTold(), 1);
+    const auto faceFocus = std::find_if(told.begin(), told.end(),
+                                        [&](const Told &e) { return e.type == QAccessible::Focus && e.object == face(); });
+    QCOMPARE(faceFocus->name, QStringLiteral("aktuelle Zeit, 13:17 Uhr"));
+    QCOMPARE(spoken(), QStringList());
 }
 
 void TestUhrAccessibility::simulationSaysItsFirstTimeOnce_data()
@@ -723,8 +762,8 @@ void TestUhrAccessibility::simulationSaysItsFirstTimeOnce_data()
     QTest::addColumn<bool>("fromTheRow");
     QTest::addColumn<QStringList>("first"); // what is said of the simulation just chosen
     QTest::newRow("from the window") << false << QStringList{"Simulation, 0:01 Uhr"};
-    // The row goes with the first tick, and the window takes the focus: the window's
-    // description says it, and it is said once.
+    // The row goes with the first tick, and the face takes the focus: its name says
+    // it, and it is said once.
     QTest::newRow("from the input row") << true << QStringList{};
 }
 
@@ -740,17 +779,23 @@ void TestUhrAccessibility::simulationSaysItsFirstTimeOnce()
     told.clear();
     QSignalSpy ticks(component<fw::Timer>(*uhr, "TiSim"), &fw::Timer::timeout);
     chooseCommand(*uhr, QStringLiteral("Simulation1"));
-    QCOMPARE(window()->text(QAccessible::Description), QString()); // the face shows no time of its own yet
+    QCOMPARE(face()->text(QAccessible::Name), QStringLiteral("0:00 Uhr")); // no time of the simulation's own yet
     QFETCH(QStringList, first);
     QVERIFY(ticks.wait(1000));
-    QCOMPARE(window()->text(QAccessible::Description), QStringLiteral("Simulation, 0:01 Uhr"));
+    QCOMPARE(face()->text(QAccessible::Name), QStringLiteral("Simulation, 0:01 Uhr"));
     QTRY_VERIFY(ticks.size() >= 3);
     QCOMPARE(spoken(), first);
+    const auto faceFocus = std::find_if(told.begin(), told.end(),
+                                        [&](const Told &e) { return e.type == QAccessible::Focus && e.object == face(); });
+    QCOMPARE(faceFocusTold(), fromTheRow ? 1 : 0);
+    if (fromTheRow)
+        QCOMPARE(faceFocus->name, QStringLiteral("Simulation, 0:01 Uhr"));
     chooseCommand(*uhr, QStringLiteral("Simulation1"));
-    const QString again = QStringLiteral("Simulation, ") + face()->text(QAccessible::Name);
+    const QString again = face()->text(QAccessible::Name);
+    QVERIFY2(again.startsWith(u"Simulation, "), qPrintable(again));
     QTRY_VERIFY(ticks.size() >= 6);
     QCOMPARE(spoken(), first << again);
-    QCOMPARE(window()->text(QAccessible::Description), QStringLiteral("Simulation, ") + face()->text(QAccessible::Name));
+    QCOMPARE(faceFocusTold(), fromTheRow ? 1 : 0);
 }
 
 void TestUhrAccessibility::liveClockChosenAgainWaitsForNothing()
@@ -759,11 +804,11 @@ void TestUhrAccessibility::liveClockChosenAgainWaitsForNothing()
     QSignalSpy ticks(live, &fw::Timer::timeout);
     chooseCommand(*uhr, QStringLiteral("Uhrzeitholen1"));
     chooseCommand(*uhr, QStringLiteral("Uhrzeitholen1")); // before the first tick: still waiting
-    QCOMPARE(window()->text(QAccessible::Description), QString());
+    QCOMPARE(face()->text(QAccessible::Name), QStringLiteral("0:00 Uhr"));
     QVERIFY(ticks.wait(2000));
     QTRY_COMPARE(spoken(), QStringList({"aktuelle Zeit, 13:17 Uhr"}));
     chooseCommand(*uhr, QStringLiteral("Uhrzeitholen1")); // the live time shows already: said at once
-    QCOMPARE(window()->text(QAccessible::Description), QStringLiteral("aktuelle Zeit, 13:17 Uhr"));
+    QCOMPARE(face()->text(QAccessible::Name), QStringLiteral("aktuelle Zeit, 13:17 Uhr"));
     QTRY_COMPARE(spoken(), QStringList(2, QStringLiteral("aktuelle Zeit, 13:17 Uhr")));
     QVERIFY(ticks.wait(2000));
     QCOMPARE(spoken().size(), 2);
@@ -828,16 +873,17 @@ void TestUhrAccessibility::focusAfterEachCommand_data()
     QTest::addColumn<QString>("before");  // a command first, or none
     QTest::addColumn<QString>("focused"); // a control to focus then, or none
     QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("told");  // where the focus is when the command is done
+    QTest::addColumn<QString>("told");  // where the focus is told to be after the command, or none
     QTest::addColumn<QString>("lands"); // where it is once the input row has gone
 
     QTest::newRow("examples at start") << "" << "" << "Beispieleeingeben1" << "EdH" << "EdH";
     QTest::newRow("examples again, in the minutes") << "Beispieleeingeben1" << "EdM" << "Beispieleeingeben1"
                                                     << "EdH" << "EdH";
-    QTest::newRow("live clock at start") << "" << "" << "Uhrzeitholen1" << "Uhr" << "Uhr";
+    // The face had the focus before the command and keeps it: the listener knows.
+    QTest::newRow("live clock at start") << "" << "" << "Uhrzeitholen1" << "" << "Uhr";
     QTest::newRow("live clock from the button") << "Beispieleeingeben1" << "BtAufforderung" << "Uhrzeitholen1"
                                                 << "Uhr" << "Uhr";
-    QTest::newRow("simulation at start") << "" << "" << "Simulation1" << "Uhr" << "Uhr";
+    QTest::newRow("simulation at start") << "" << "" << "Simulation1" << "" << "Uhr";
     // The row stays until the first tick; then Qt itself tells of the focus it moves.
     QTest::newRow("simulation from the hours") << "Beispieleeingeben1" << "EdH" << "Simulation1" << "EdH" << "Uhr";
 }
@@ -863,16 +909,102 @@ void TestUhrAccessibility::focusAfterEachCommand()
 
     chooseCommand(*uhr, command);
 
-    QAccessibleInterface *focus = QAccessible::queryAccessibleInterface(widget(told));
-    QTRY_VERIFY(std::any_of(::told.begin(), ::told.end(),
-                            [&](const Told &e) { return e.type == QAccessible::Focus && e.object == focus; }));
-    QCOMPARE(QApplication::focusWidget(), widget(told));
+    // The face has the focus that Qt gives the window itself.
+    const auto accessible = [&](const QString &name) {
+        return name == u"Uhr" ? face() : QAccessible::queryAccessibleInterface(widget(name));
+    };
+    const auto focusTold = [] {
+        return std::count_if(::told.begin(), ::told.end(),
+                             [](const Told &e) { return e.type == QAccessible::Focus && !e.onActivation; });
+    };
+    if (told.isEmpty()) {
+        QSignalSpy shown(uhr.get(), &TUhr::ZeitGezeigt);
+        QVERIFY(shown.wait(1000)); // the mode's first time, which a face taking the focus waits for
+        QTest::qWait(0);
+        QCOMPARE(focusTold(), 0);
+    } else {
+        QAccessibleInterface *focus = accessible(told);
+        QTRY_VERIFY(std::any_of(::told.begin(), ::told.end(),
+                                [&](const Told &e) { return e.type == QAccessible::Focus && e.object == focus; }));
+        QCOMPARE(focusTold(), 1);
+        QCOMPARE(QApplication::focusWidget(), widget(told));
+    }
     if (command == u"Simulation1") {
         QSignalSpy tick(component<fw::Timer>(*uhr, "TiSim"), &fw::Timer::timeout);
         QVERIFY(tick.wait(1000));
     }
     QCOMPARE(QApplication::focusWidget(), widget(lands));
-    QCOMPARE(window()->focusChild(), QAccessible::queryAccessibleInterface(widget(lands)));
+    QCOMPARE(window()->focusChild(), accessible(lands));
+}
+
+void TestUhrAccessibility::faceHasTheFocusWithoutAControl_data()
+{
+    QTest::addColumn<QString>("command"); // a command first, or none
+    QTest::addColumn<QString>("focused"); // a control given the focus then, or none
+    QTest::addColumn<QString>("then");    // a command after that, or none
+    QTest::addColumn<bool>("faceFocused");
+
+    QTest::newRow("at start") << "" << "" << "" << true;
+    QTest::newRow("the hour entry") << "Beispieleeingeben1" << "EdH" << "" << false;
+    QTest::newRow("the button") << "Beispieleeingeben1" << "BtAufforderung" << "" << false;
+    QTest::newRow("the menu bar by F10") << "" << "MainMenu1" << "" << false;
+    QTest::newRow("the live clock hides the button") << "Beispieleeingeben1" << "BtAufforderung" << "Uhrzeitholen1"
+                                                     << true;
+    QTest::newRow("the examples take it from the face") << "Uhrzeitholen1" << "" << "Beispieleeingeben1" << false;
+}
+
+// While no control has the keyboard focus the face has it, so that a screen reader
+// never stands on the bare window; the window itself is never focused. A face that
+// takes the focus from a control is told so, once.
+void TestUhrAccessibility::faceHasTheFocusWithoutAControl()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, focused);
+    QFETCH(QString, then);
+    QFETCH(bool, faceFocused);
+
+    if (!command.isEmpty())
+        chooseCommand(*uhr, command);
+    if (focused == u"MainMenu1") {
+        QTest::keyClick(uhr.get(), Qt::Key_F10);
+        QTRY_VERIFY(component<QWidget>(*uhr, focused)->hasFocus());
+    } else if (!focused.isEmpty()) {
+        component<QWidget>(*uhr, focused)->setFocus();
+    }
+    told.clear();
+    if (then == u"Uhrzeitholen1") {
+        QSignalSpy shown(uhr.get(), &TUhr::ZeitGezeigt);
+        chooseCommand(*uhr, then);
+        QVERIFY(shown.wait(1000)); // the mode's first time, which the face waits for
+    } else if (!then.isEmpty()) {
+        chooseCommand(*uhr, then);
+        QTRY_COMPARE(QApplication::focusWidget(), component<QWidget>(*uhr, "EdH"));
+    }
+    QTest::qWait(0);
+
+    QVERIFY(face()->state().focusable);
+    QCOMPARE(bool(face()->state().focused), faceFocused);
+    QVERIFY(!window()->state().focused);
+    QCOMPARE(window()->focusChild(),
+             faceFocused ? face() : QAccessible::queryAccessibleInterface(QApplication::focusWidget()));
+    if (!then.isEmpty())
+        QCOMPARE(faceFocusTold(), faceFocused ? 1 : 0);
+}
+
+// The user comes back from another window: a screen reader stands on the window it
+// sees activated, and is told of the face's focus again.
+void TestUhrAccessibility::faceFocusIsToldAgainWhenTheWindowComesBack()
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!face()->state().focused);
+    told.clear();
+    uhr->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(uhr.get()));
+    QTRY_COMPARE(faceFocusTold(true), 1);
+    QVERIFY(face()->state().focused);
 }
 
 // While the error box is open nothing reaches the window: not a stepper's Press, not
