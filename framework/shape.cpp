@@ -1,5 +1,7 @@
 #include "shape.h"
 
+#include "repainttogether.h"
+
 #include <QEvent>
 #include <QPainter>
 
@@ -54,17 +56,14 @@ bool Shape::event(QEvent *event)
     return QWidget::event(event);
 }
 
-// A new colour is painted at once, before this returns, rather than at the event
-// loop's next pass: a clock's tick then paints within the tick, and posts no event that
-// would wake the event loop a second time to paint it. A tick changes one lamp nearly
-// always, so painting each changed lamp by itself costs a flush more only where a
-// minute or hour turns.
+// A new colour is painted at once (see RepaintTogether), with the other lamps that
+// change in the same tick where one is living.
 void Shape::setBrushColor(const QColor &color)
 {
     if (color == m_brushColor)
         return;
     m_brushColor = color;
-    repaint();
+    RepaintTogether::repaint(this);
 }
 
 void Shape::paintEvent(QPaintEvent *)

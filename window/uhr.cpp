@@ -12,6 +12,7 @@
 #include "localtime.h"
 #include "mainwindow.h"
 #include "outerframe.h"
+#include "repainttogether.h"
 
 #include <array>
 
@@ -137,9 +138,11 @@ void TUhr::ZeitAnzeigen()
     emit ZeitGezeigt(AngezeigteZustaende);
 }
 
-// Every lamp takes its state's colour; a lamp whose colour stays repaints nothing.
+// Every lamp takes its state's colour; a lamp whose colour stays repaints nothing, and
+// those that change are painted together before this returns.
 void TUhr::LampenMalen()
 {
+    const fw::RepaintTogether together;
     const auto lampen = Lampen();
     for (std::size_t i = 0; i < lampCount; ++i)
         lampen[i]->setBrushColor(toQColor(Farben.colourOf(AngezeigteZustaende[i])));
