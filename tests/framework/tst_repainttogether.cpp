@@ -1,3 +1,4 @@
+#include "countingshape.h"
 #include "repainttogether.h"
 #include "shape.h"
 
@@ -23,20 +24,6 @@ private slots:
 };
 
 namespace {
-
-class CountingShape : public fw::Shape
-{
-public:
-    using fw::Shape::Shape;
-    int paints = 0;
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        ++paints;
-        fw::Shape::paintEvent(event);
-    }
-};
 
 // The window's paint passes: Qt paints a window's waiting widgets on an update request.
 class PassCounter : public QObject

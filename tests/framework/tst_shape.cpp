@@ -1,3 +1,4 @@
+#include "countingshape.h"
 #include "shape.h"
 
 #include <QLinearGradient>
@@ -27,19 +28,6 @@ static QImage render(fw::Shape::Kind kind, QSize size, const QColor &fill)
     shape.setBrushColor(fill);
     return background.grab().toImage().copy(QRect(QPoint(10, 10), size + QSize(1, 1)));
 }
-
-class CountingShape : public fw::Shape
-{
-public:
-    int paints = 0;
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        ++paints;
-        fw::Shape::paintEvent(event);
-    }
-};
 
 class TestShape : public QObject
 {
