@@ -66,7 +66,15 @@ void TestE2EMenuBar::walkShowsWhereItStands()
         QTRY_COMPARE(program.shot().width(), width);
     }
     const int top = program.clientTop();
-    const QImage before = bar(program.shot(), top);
+    // A window just resized lays its bar out anew, "»" and all, and a loaded machine may
+    // show it half done: the picture the walk must come back to is the one it settles on.
+    QImage before;
+    QTRY_VERIFY([&] {
+        const QImage first = bar(program.shot(), top);
+        QTest::qWait(150);
+        before = bar(program.shot(), top);
+        return before == first;
+    }());
     QVERIFY(!highlighted(before, top));
 
     program.key(enter);
