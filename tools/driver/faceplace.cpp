@@ -31,7 +31,11 @@ int clientTopFromFace(const QImage &window, int scale, QColor unlit)
 
 bool facePainted(const QImage &window, int clientTop, int scale, QColor unlit)
 {
-    return clientTop > 0 && window.pixelColor(QPoint(40, 72) * scale + QPoint(0, clientTop)) == black
+    // The outline's corner stands on the painted window: a lamp that is off may be as
+    // black as the unpainted window around it.
+    const QPoint corner = QPoint(40, 72) * scale + QPoint(0, clientTop);
+    return clientTop > 0 && window.pixelColor(corner) == black && window.valid(corner - QPoint(0, 1))
+        && window.pixelColor(corner - QPoint(0, 1)) != black && window.pixelColor(corner - QPoint(1, 0)) != black
         && window.pixelColor(QPoint(68, 92) * scale + QPoint(0, clientTop)) == unlit;
 }
 

@@ -22,7 +22,7 @@ int clientTop(const QImage &window, int scale = 1);
 int clientTopFromFace(const QImage &window, int scale = 1, QColor unlit = faceSilver);
 
 // The start picture is painted with the client area at top: an unpainted window is
-// all black.
+// all black, also where its lamps would be.
 bool facePainted(const QImage &window, int clientTop, int scale = 1, QColor unlit = faceSilver);
 
 // Where the clock's window opens and how large, frame, title bar and menu bar
