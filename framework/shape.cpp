@@ -19,6 +19,8 @@ void Shape::setKind(Kind kind)
         return;
     m_kind = kind;
     setOpaqueWhereKnown();
+    if (m_presenter)
+        m_presenter->forget(*this);
     update();
 }
 
@@ -56,13 +58,15 @@ bool Shape::event(QEvent *event)
     return QWidget::event(event);
 }
 
-// A new colour is painted at once (see RepaintTogether), with the other lamps that
-// change in the same tick where one is living.
+// A new colour is shown by the presenter where it can, else painted at once (see
+// RepaintTogether), with the other lamps that change in the same tick where one is living.
 void Shape::setBrushColor(const QColor &color)
 {
     if (color == m_brushColor)
         return;
     m_brushColor = color;
+    if (m_presenter && m_presenter->present(*this))
+        return;
     RepaintTogether::repaint(this);
 }
 

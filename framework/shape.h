@@ -1,6 +1,7 @@
 #pragma once
 
 #include "circlepictures.h"
+#include "colourpresenter.h"
 
 #include <QColor>
 #include <QWidget>
@@ -27,6 +28,10 @@ public:
     QColor brushColor() const { return m_brushColor; }
     void setBrushColor(const QColor &color);
 
+    // Asked first to show each new colour (see ColourPresenter); not owned, it lives as
+    // long as the shape or is set back to none.
+    void setColourPresenter(ColourPresenter *presenter) { m_presenter = presenter; }
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -37,6 +42,7 @@ private:
 
     Kind m_kind = Rectangle;
     QColor m_brushColor = Qt::white;
+    ColourPresenter *m_presenter = nullptr;
     CirclePictures m_circles;
 };
 

@@ -1,8 +1,11 @@
 #include "countingshape.h"
+#include "repainttogether.h"
 #include "shape.h"
 
 #include <QLinearGradient>
 #include <QTest>
+
+#include <optional>
 
 static const QColor silver(192, 192, 192);
 static const QColor green(0, 128, 0);
@@ -40,7 +43,33 @@ private slots:
     void circleOnItsParentsColourIsTheSamePicture_data();
     void circleOnItsParentsColourIsTheSamePicture();
     void repaintsOnlyWhenTheColourChanges();
+    void presenterShowsTheColourInsteadOfAPaint_data();
+    void presenterShowsTheColourInsteadOfAPaint();
+    void presenterForgetsWhenTheKindChanges();
 };
+
+namespace {
+
+// A presenter that shows every colour, or none, and counts what it was asked.
+class CountingPresenter : public fw::ColourPresenter
+{
+public:
+    explicit CountingPresenter(bool shows) : m_shows(shows) {}
+    QList<QColor> asked;
+    int forgotten = 0;
+
+    bool present(fw::Shape &shape) override
+    {
+        asked.append(shape.brushColor());
+        return m_shows;
+    }
+    void forget(fw::Shape &) override { ++forgotten; }
+
+private:
+    bool m_shows;
+};
+
+} // namespace
 
 void TestShape::rectangleOutlineAlongTheBoxEdge()
 {
@@ -159,6 +188,72 @@ void TestShape::repaintsOnlyWhenTheColourChanges()
     shape.setBrushColor(Qt::red);
     QTRY_COMPARE(shape.paints, 1);
     QCOMPARE(shape.grab().toImage().pixelColor(28, 20), QColor(Qt::red));
+}
+
+void TestShape::presenterShowsTheColourInsteadOfAPaint_data()
+{
+    QTest::addColumn<bool>("shows");
+    QTest::addColumn<bool>("together"); // changed with another lamp in one repaint
+    QTest::newRow("shown: no paint") << true << false;
+    QTest::newRow("not shown: painted") << false << false;
+    QTest::newRow("shown, beside a lamp painted with it") << true << true;
+    QTest::newRow("not shown, beside a lamp painted with it") << false << true;
+}
+
+// The presenter is asked with the new colour set; the shape paints only where it
+// says no, and an unchanged colour asks nothing.
+void TestShape::presenterShowsTheColourInsteadOfAPaint()
+{
+    QFETCH(bool, shows);
+    QFETCH(bool, together);
+    QWidget window;
+    window.resize(200, 100);
+    CountingShape presented(&window), beside(&window);
+    presented.setGeometry(10, 10, 57, 41);
+    beside.setGeometry(100, 10, 57, 41);
+    CountingPresenter presenter(shows);
+    presented.setColourPresenter(&presenter);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(presented.paints > 0 && beside.paints > 0);
+    presented.paints = beside.paints = 0;
+
+    {
+        std::optional<fw::RepaintTogether> repaint;
+        if (together)
+            repaint.emplace();
+        presented.setBrushColor(Qt::red);
+        presented.setBrushColor(Qt::red);
+        if (together)
+            beside.setBrushColor(Qt::red);
+    }
+    QTest::qWait(50);
+    QCOMPARE(presenter.asked, QList<QColor>{QColor(Qt::red)});
+    QCOMPARE(presented.paints, shows ? 0 : 1);
+    QCOMPARE(beside.paints, together ? 1 : 0);
+    QCOMPARE(presented.brushColor(), QColor(Qt::red));
+    presented.setColourPresenter(nullptr);
+}
+
+// A circle that becomes a rectangle looks otherwise in every colour: what the presenter
+// showed is stale, and the shape paints itself.
+void TestShape::presenterForgetsWhenTheKindChanges()
+{
+    CountingShape shape;
+    shape.resize(57, 57);
+    CountingPresenter presenter(true);
+    shape.setColourPresenter(&presenter);
+    shape.setKind(fw::Shape::Circle);
+    QCOMPARE(presenter.forgotten, 1);
+    shape.setKind(fw::Shape::Circle);
+    QCOMPARE(presenter.forgotten, 1);
+    shape.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shape));
+    shape.paints = 0;
+    shape.setKind(fw::Shape::Rectangle);
+    QCOMPARE(presenter.forgotten, 2);
+    QTRY_COMPARE(shape.paints, 1);
+    shape.setColourPresenter(nullptr);
 }
 
 QTEST_MAIN(TestShape)
