@@ -14,7 +14,17 @@ class TestE2EStrace : public QObject
 
 private slots:
     void writesNoFileAndOpensNoNetworkSocket();
+    void readsNoXlibLocaleFile();
 };
+
+// One line per call, as strace wrote them (none if it wrote no log).
+static QStringList tracedCalls(const QString &log)
+{
+    QFile file(log);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLocal8Bit(file.readAll()).split(u'\n');
+}
 
 void TestE2EStrace::writesNoFileAndOpensNoNetworkSocket()
 {
@@ -42,9 +52,7 @@ void TestE2EStrace::writesNoFileAndOpensNoNetworkSocket()
     program.key(QStringLiteral("alt+p"));
     QCOMPARE(program.exitCode(), 0);
 
-    QFile file(log);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QStringList calls = QString::fromLocal8Bit(file.readAll()).split(u'\n');
+    const QStringList calls = tracedCalls(log);
     QVERIFY(calls.size() > 100);
 
     const QRegularExpression failed(QStringLiteral("= -1 E[A-Z]+"));
@@ -68,6 +76,27 @@ void TestE2EStrace::writesNoFileAndOpensNoNetworkSocket()
         }
     }
     QCOMPARE(displayConnections, 1);
+}
+
+// The window's titles are Latin-1, which the program converts for WM_NAME itself
+// (desktop/latin1windowtitles.cpp): Xlib's locale database, which Xlib reads for its
+// first conversion, stays unread in a UTF-8 locale.
+void TestE2EStrace::readsNoXlibLocaleFile()
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("strace.log"));
+    Program program({"strace", "-f", "-qq", "-e", "trace=open,openat", "-o", log},
+                    {"DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent", "ASAN_OPTIONS=detect_leaks=0", "LANG=C.UTF-8",
+                     "LC_ALL="});
+    QVERIFY(program.start());
+    program.focus();
+    program.key(QStringLiteral("alt+p"));
+    QCOMPARE(program.exitCode(), 0);
+
+    const QStringList calls = tracedCalls(log);
+    QVERIFY(calls.size() > 100);
+    for (const QString &call : calls)
+        QVERIFY2(!call.contains(QStringLiteral("/X11/locale/")), qPrintable(call));
 }
 
 QTEST_MAIN(TestE2EStrace)
