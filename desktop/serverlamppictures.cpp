@@ -57,6 +57,7 @@ bool changesHowTheLampLooks(QEvent::Type type)
 {
     switch (type) {
     case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
     case QEvent::StyleChange:
     case QEvent::ScreenChangeInternal:
     case QEvent::ParentChange:
@@ -91,6 +92,9 @@ ServerLampPictures::~ServerLampPictures()
     xcb_flush(m_connection);
 }
 
+// A colour's first appearance is the toolkit's paint, with whatever else changes in
+// the window at the same time (a new palette shows in one piece); its picture is made
+// then, for the next time the lamp takes that colour.
 bool ServerLampPictures::present(fw::Shape &shape)
 {
     Q_ASSERT(&shape == m_lamp);
@@ -98,30 +102,43 @@ bool ServerLampPictures::present(fw::Shape &shape)
         const std::optional<QRect> place = placeInWindow();
         if (!place || !takeWindow(std::uint32_t(m_lamp->window()->internalWinId())))
             return false;
-        if (place->size() != m_place.size())
-            dropPictures();
+        if (*place != m_place)
+            dropPictures(); // what lies beneath is drawn into them
         m_place = *place;
     }
-    const std::uint32_t pixmap = pictureOf(shape.brushColor().rgba());
-    if (!pixmap) {
-        hide();
-        return false;
+    const QRgb colour = shape.brushColor().rgba();
+    if (const std::uint32_t pixmap = pictureOf(colour)) {
+        show(pixmap);
+        return true;
     }
-    show(pixmap);
-    return true;
+    hide();
+    makePicture(colour);
+    return false;
 }
 
+// Unwatched, nothing of the program's own is left in the lamp's window: a window that
+// went unseen would leave ours unknown.
 void ServerLampPictures::forget(fw::Shape &)
 {
     hide();
     dropPictures();
+    if (m_window) {
+        xcb_destroy_window(m_connection, m_window);
+        xcb_flush(m_connection);
+        m_window = 0;
+    }
+    watchTheWayToTheWindow(false);
 }
 
 // Where the lamp stands in its window, in the server's pixels: only while the whole
-// lamp shows, nothing of the window's over it, at a whole scale.
+// lamp shows, nothing of the window's over it, at a whole scale, and only for a lamp
+// that paints every pixel of its box itself (a circle on one solid colour): what its
+// parent paints beneath it (a gradient, a picture) comes out a shade apart when drawn
+// for the lamp's place alone.
 std::optional<QRect> ServerLampPictures::placeInWindow() const
 {
-    if (!m_lamp->isVisible() || !m_lamp->window()->internalWinId())
+    if (!m_lamp->isVisible() || !m_lamp->window()->internalWinId()
+        || !m_lamp->testAttribute(Qt::WA_OpaquePaintEvent))
         return std::nullopt;
     const qreal ratio = m_lamp->devicePixelRatio();
     if (ratio != std::floor(ratio))
@@ -156,15 +173,17 @@ bool ServerLampPictures::takeWindow(std::uint32_t window)
     return m_depth != 0;
 }
 
-// The lamp drawn in its colour as the toolkit draws it there, what lies beneath it
-// included, into a picture of the server's; a colour drawn before is taken as it is.
-std::uint32_t ServerLampPictures::pictureOf(QRgb colour)
+std::uint32_t ServerLampPictures::pictureOf(QRgb colour) const
 {
     const auto known = std::find_if(m_pictures.begin(), m_pictures.end(),
                                     [colour](const Picture &picture) { return picture.colour == colour; });
-    if (known != m_pictures.end())
-        return known->pixmap;
+    return known != m_pictures.end() ? known->pixmap : 0;
+}
 
+// The lamp drawn in its colour as the toolkit draws it there, what lies beneath it
+// included, into a picture of the server's.
+void ServerLampPictures::makePicture(QRgb colour)
+{
     QWidget *window = m_lamp->window();
     const int scale = int(m_lamp->devicePixelRatio());
     QImage drawn(m_place.size(), QImage::Format_RGB32);
@@ -172,7 +191,7 @@ std::uint32_t ServerLampPictures::pictureOf(QRgb colour)
     window->render(&drawn, QPoint(), QRegion(QRect(m_lamp->mapTo(window, QPoint()), m_lamp->size())));
     const std::uint32_t requestBytes = 24 + std::uint32_t(drawn.sizeInBytes());
     if (requestBytes > xcb_get_maximum_request_length(m_connection) * 4)
-        return 0;
+        return;
 
     const std::uint32_t pixmap = xcb_generate_id(m_connection);
     xcb_create_pixmap(m_connection, m_depth, pixmap, m_parent, std::uint16_t(drawn.width()),
@@ -190,7 +209,8 @@ std::uint32_t ServerLampPictures::pictureOf(QRgb colour)
         m_pictures.erase(m_pictures.begin());
     }
     m_pictures.push_back({colour, pixmap});
-    return pixmap;
+    // A picture is of the lamp's look where it stands: from now on the look is watched.
+    watchTheWayToTheWindow(true);
 }
 
 // The server draws a window's background itself, also whenever it is uncovered.
@@ -203,9 +223,7 @@ void ServerLampPictures::show(std::uint32_t pixmap)
                           std::int16_t(m_place.y()), std::uint16_t(m_place.width()),
                           std::uint16_t(m_place.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                           XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXMAP, background);
-        m_windowPlace = m_place;
     } else {
-        placeWindow();
         xcb_change_window_attributes(m_connection, m_window, XCB_CW_BACK_PIXMAP, background);
         if (m_mapped)
             xcb_clear_area(m_connection, 0, m_window, 0, 0, 0, 0);
@@ -213,22 +231,8 @@ void ServerLampPictures::show(std::uint32_t pixmap)
     if (!m_mapped) {
         xcb_map_window(m_connection, m_window);
         m_mapped = true;
-        watchTheWayToTheWindow();
     }
     xcb_flush(m_connection); // on the screen within the tick, as the toolkit's paint is
-}
-
-void ServerLampPictures::placeWindow()
-{
-    if (m_windowPlace == m_place)
-        return;
-    const std::uint32_t geometry[] = {std::uint32_t(m_place.x()), std::uint32_t(m_place.y()),
-                                      std::uint32_t(m_place.width()), std::uint32_t(m_place.height())};
-    xcb_configure_window(m_connection, m_window,
-                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH
-                             | XCB_CONFIG_WINDOW_HEIGHT,
-                         geometry);
-    m_windowPlace = m_place;
 }
 
 // The toolkit's own picture of the lamp is as old as the first picture shown: it is
@@ -251,13 +255,18 @@ void ServerLampPictures::dropPictures()
     m_pictures.clear();
 }
 
-// The lamp and every widget up to its window: where any of them moves, the lamp does.
-void ServerLampPictures::watchTheWayToTheWindow()
+// The lamp and every widget up to its window: where any of them moves or changes its
+// look, the lamp does.
+void ServerLampPictures::watchTheWayToTheWindow(bool watch)
 {
+    if (watch && !m_watched.empty())
+        return;
     for (const QPointer<QObject> &watched : m_watched)
         if (watched)
             watched->removeEventFilter(this);
     m_watched.clear();
+    if (!watch)
+        return;
     for (QWidget *widget = m_lamp; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
         widget->installEventFilter(this);
         m_watched.emplace_back(widget);
@@ -274,30 +283,20 @@ bool ServerLampPictures::eventFilter(QObject *, QEvent *event)
         m_parent = 0;
         dropPictures();
         m_lamp->update();
-    } else if (!m_mapped) {
-        return false;
     } else if (changesHowTheLampLooks(type)) {
         forget(*m_lamp);
-    } else if (changesWhereTheLampStands(type)) {
+    } else if (m_window && changesWhereTheLampStands(type)) {
         follow();
     }
     return false;
 }
 
-// Moved with the window's layout or its scrolling, the picture goes along at once;
-// no longer whole in view, or of another size, the lamp paints itself.
+// Moved with the window's layout or its scrolling, the lamp paints itself at its new
+// place, and its pictures are made there anew.
 void ServerLampPictures::follow()
 {
-    const std::optional<QRect> place = placeInWindow();
-    if (!place || place->size() != m_place.size()) {
+    if (placeInWindow() != m_place)
         forget(*m_lamp);
-        return;
-    }
-    m_place = *place;
-    if (m_windowPlace != m_place) {
-        placeWindow();
-        xcb_flush(m_connection);
-    }
 }
 
 } // namespace desk

@@ -19,16 +19,17 @@ class Shape;
 
 namespace desk {
 
-// A lamp that changes every second, shown on X11 from pictures kept in the X server:
-// the lamp is drawn once in each of its colours, as the toolkit draws it, into a pixmap
-// of the server's, and a small window of the program's own over the lamp shows the
-// picture of the colour it has. A change after that tells the server only which
-// picture to show: the toolkit paints and flushes nothing, which for one small lamp
-// cost more than an X clock's whole tick. The server shows the picture again itself
-// when the window is uncovered.
+// A lamp shown on X11 from pictures kept in the X server: the lamp is drawn once in
+// each of its colours, as the toolkit draws it, into a pixmap of the server's, and a
+// small window of the program's own over the lamp shows the picture of the colour it
+// has. A change after that tells the server only which picture to show: the toolkit
+// paints and flushes nothing, which for the seconds lamp alone cost more than an X
+// clock's whole tick. The server shows the picture again itself when the window is
+// uncovered.
 //
-// Where the lamp is not whole in view, or the platform or the scale does not allow
-// it, the lamp paints itself as before. Made with the lamp's window shown or not.
+// A colour's first appearance is painted by the toolkit as before, and so is the lamp
+// where it is not whole in view, or where the platform or the scale does not allow
+// pictures. Made with the lamp's window shown or not.
 class ServerLampPictures : public QObject, public fw::ColourPresenter
 {
 public:
@@ -49,12 +50,12 @@ private:
 
     std::optional<QRect> placeInWindow() const;
     bool takeWindow(std::uint32_t window);
-    std::uint32_t pictureOf(QRgb colour);
+    std::uint32_t pictureOf(QRgb colour) const;
+    void makePicture(QRgb colour);
     void show(std::uint32_t pixmap);
-    void placeWindow();
     void hide();
     void dropPictures();
-    void watchTheWayToTheWindow();
+    void watchTheWayToTheWindow(bool watch);
     void follow();
 
     fw::Shape *m_lamp;
@@ -64,8 +65,7 @@ private:
     std::uint32_t m_context = 0; // for drawing into the pictures
     std::uint32_t m_window = 0;  // the program's own window over the lamp
     bool m_mapped = false;
-    QRect m_place;       // where the lamp stands in its window, in device pixels
-    QRect m_windowPlace; // where ours stands
+    QRect m_place; // where the lamp stands in its window, in device pixels, and ours
     std::vector<Picture> m_pictures;
     std::vector<QPointer<QObject>> m_watched;
 };

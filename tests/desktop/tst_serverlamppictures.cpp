@@ -9,6 +9,9 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <memory>
 
 // The seconds lamp shown from the X server's pictures, in an X server: what the
@@ -25,6 +28,8 @@ private slots:
     void eachColourShowsAsTheToolkitPaintsIt();
     void followsTheLamp_data();
     void followsTheLamp();
+    void aNewLookShowsInOnePiece();
+    void aChangeIsOnTheScreenBeforeItReturns();
     void showsAgainWhenUncovered();
     void hiddenWindowShowsTheNewColour();
     void endsWithoutAnXError_data();
@@ -187,6 +192,57 @@ void TestServerLampPictures::followsTheLamp()
             m_lamp->setBrushColor(colour);
             SCREEN_AS_THE_TOOLKIT_PAINTS(m_window.get());
         }
+    }
+}
+
+// A new palette with new lamp colours, as the desktop's high contrast brings them,
+// shows in one piece: the lamp in its new colour never stands on the old background,
+// not even before the event loop has run.
+void TestServerLampPictures::aNewLookShowsInOnePiece()
+{
+    m_lamp->setBrushColor(lit);
+    m_lamp->setBrushColor(unlit);
+    m_lamp->setBrushColor(lit);
+    SCREEN_AS_THE_TOOLKIT_PAINTS(m_window.get());
+    QPalette palette = m_face->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    m_face->setPalette(palette);
+    m_lamp->setBrushColor(Qt::black);
+    QCOMPARE(differenceFromTheToolkit(m_window.get()), QString());
+    SCREEN_AS_THE_TOOLKIT_PAINTS(m_window.get());
+}
+
+// Another client reading the screen, as a person looks at it: it sees what the server
+// has been sent, not what waits in the program's connection.
+QColor pixelSeenByAnotherClient(QPoint global)
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_get_image_reply_t *image = xcb_get_image_reply(
+        connection,
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, std::int16_t(global.x()),
+                      std::int16_t(global.y()), 1, 1, ~0u),
+        nullptr);
+    QColor colour;
+    if (image && xcb_get_image_data_length(image) >= 4) {
+        const uint8_t *bgrx = xcb_get_image_data(image);
+        colour = QColor(bgrx[2], bgrx[1], bgrx[0]);
+    }
+    std::free(image);
+    xcb_disconnect(connection);
+    return colour;
+}
+
+// A tick's new colour is on the screen when the change returns, as a lamp the toolkit
+// paints is: nothing waits for the event loop.
+void TestServerLampPictures::aChangeIsOnTheScreenBeforeItReturns()
+{
+    m_lamp->setBrushColor(lit);
+    m_lamp->setBrushColor(unlit);
+    const QPoint centre = m_lamp->mapToGlobal(m_lamp->rect().center());
+    for (const QColor &colour : {lit, unlit, lit}) {
+        m_lamp->setBrushColor(colour);
+        QCOMPARE(pixelSeenByAnotherClient(centre), colour);
     }
 }
 
