@@ -45,9 +45,10 @@ void attachDesktop(TUhr &uhr)
     new desk::ScrollKeys(uhr.Zifferblatt(), &uhr);
     // The example mode leaves the focus in an entry: its cursor blinks only while used.
     new desk::CursorBlinkTimeout(desk::CursorBlinkTimeout::desktopTimeout, &uhr);
-    // The seconds lamp, first in reading order, changes every second: on X11 the server
-    // shows its pictures, and the toolkit paints nothing for it.
-    new desk::ServerLampPictures(uhr.Lampen().front());
+    // The seconds lamp changes every second, the simulation's lamps five times a second:
+    // on X11 the server shows each lamp's pictures, and the toolkit paints nothing for it.
+    for (fw::Shape *lampe : uhr.Lampen())
+        new desk::ServerLampPictures(lampe);
     // A set system clock is shown at once, not only at the live clock's next tick.
     fw::Timer *takt = uhr.Sekundentakt();
     QObject::connect(new desk::ClockSetWatch(takt), &desk::ClockSetWatch::clockSet, takt, &fw::Timer::clockWasSet);
