@@ -6,9 +6,10 @@ Run inside an X server of its own (make bench does):
 
 - Live clock: the program with "aktuelle Zeit", xclock -update 1 (its seconds hand)
   and the bare Qt baseline ticking once a second, each in turn in the same X server,
-  ROUNDS rounds of SECONDS each: CPU of all the program's threads and of the X server
-  (from the scheduler's nanosecond counts), and wakeups (voluntary context switches)
-  of all threads per second; the ratios of the program to each peer, round by round.
+  ROUNDS rounds of SECONDS each (at most 58), each from just after a new minute: CPU
+  of all the program's threads and of the X server (from the scheduler's nanosecond
+  counts), and wakeups (voluntary context switches) of all threads per second; the
+  ratios of the program to each peer, round by round.
 - Start-up: callgrind's instructions from the start to the first paint of the window,
   the program against the baseline, with this machine's fonts and with a desktop's
   font set (Debian's Noto, DejaVu, Droid and Liberation fonts, unpacked in FONTS_DIR
@@ -78,6 +79,17 @@ def x_server_pid():
     raise NotTaken(f"no X server found for DISPLAY={display}")
 
 
+def wait_for_the_next_minute():
+    """Until just after the next minute begins, where a round of SECONDS ends before the one after.
+
+    A clock kept open all day shows colours its lamps have shown before: the first time a
+    lamp takes a colour costs it a paint and its picture (desktop/serverlamppictures.h),
+    and a round that began with the program would count the start's and the first new
+    minute's. Every peer waits alike.
+    """
+    time.sleep(60 - time.time() % 60 + 1.5)
+
+
 def live_cost(command, keys, environment):
     """CPU seconds per minute of the program and of the X server, and wakeups per second."""
     process = subprocess.Popen(command, env={**os.environ, "QT_QPA_PLATFORM": "xcb", **environment},
@@ -89,6 +101,7 @@ def live_cost(command, keys, environment):
             xdotool("windowfocus", "--sync", window)
             xdotool("key", keys)
         time.sleep(SETTLE_SECONDS)
+        wait_for_the_next_minute()
         server = x_server_pid()
         before = run_nanoseconds(process.pid), run_nanoseconds(server), wakeups(process.pid), time.monotonic()
         time.sleep(SECONDS)
