@@ -38,16 +38,31 @@ bool activatedSinceFocusTold = false;
 // window again shortly after it shows, and a window that becomes active tells its focus
 // again (faceFocusIsToldAgainWhenTheWindowComesBack): what a test counts as told
 // because of what it did leaves those out.
+// Marks a window's activation, where it was not active before: the offscreen platform
+// may activate a window that is active already, late and under load, which tells no
+// focus, and the focus told next would be taken for one told on activation.
 class ActivationMarker : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit ActivationMarker(QWidget *window)
+        : QObject(window)
+        , m_active(window->isActiveWindow())
+    {
+    }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::WindowActivate)
-            activatedSinceFocusTold = true;
+        if (event->type() == QEvent::WindowActivate) {
+            if (!m_active)
+                activatedSinceFocusTold = true;
+            m_active = true;
+        } else if (event->type() == QEvent::WindowDeactivate) {
+            m_active = false;
+        }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    bool m_active;
 };
 
 // The window's quiet periods in these tests, shorter than the program's so that the
