@@ -85,8 +85,7 @@ ServerLampPictures::~ServerLampPictures()
     if (!m_connection)
         return;
     dropPictures();
-    if (m_window)
-        xcb_destroy_window(m_connection, m_window);
+    destroyWindow();
     if (m_context)
         xcb_free_gc(m_connection, m_context);
     xcb_flush(m_connection);
@@ -122,12 +121,16 @@ void ServerLampPictures::forget(fw::Shape &)
 {
     hide();
     dropPictures();
-    if (m_window) {
-        xcb_destroy_window(m_connection, m_window);
-        xcb_flush(m_connection);
-        m_window = 0;
-    }
+    destroyWindow();
+    xcb_flush(m_connection);
     watchTheWayToTheWindow(false);
+}
+
+void ServerLampPictures::destroyWindow()
+{
+    if (m_window)
+        xcb_destroy_window(m_connection, m_window);
+    m_window = 0;
 }
 
 // Where the lamp stands in its window, in the server's pixels: only while the whole
@@ -158,11 +161,7 @@ bool ServerLampPictures::takeWindow(std::uint32_t window)
         return false;
     if (window == m_parent)
         return m_depth != 0;
-    hide();
-    dropPictures();
-    if (m_window)
-        xcb_destroy_window(m_connection, m_window); // a window of the lamp's window before
-    m_window = 0;
+    forget(*m_lamp); // what was made for the lamp's window before
     m_parent = window;
     m_depth = 0;
     xcb_get_geometry_reply_t *geometry =

@@ -55,6 +55,7 @@ private:
     void show(std::uint32_t pixmap);
     void hide();
     void dropPictures();
+    void destroyWindow();
     void watchTheWayToTheWindow(bool watch);
     void follow();
 
