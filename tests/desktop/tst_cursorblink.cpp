@@ -1,25 +1,10 @@
 #include "cursorblinktimeout.h"
+#include "eventcounter.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-
-// Counts the paints of one widget: a blinking cursor repaints its entry twice a period.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 // The entry's cursor blinks while the user works, stops after the quiet time with the
 // cursor shown, and blinks again with the next key or click.
@@ -37,7 +22,7 @@ private:
     int paintsDuring(int milliseconds);
 
     std::unique_ptr<QLineEdit> entry;
-    std::unique_ptr<PaintCounter> paints;
+    std::unique_ptr<EventCounter> paints; // a blinking cursor repaints its entry twice a period
 };
 
 // A quick blink, so that the test takes no desktop's time: the cursor shows and hides
@@ -54,7 +39,7 @@ void TestCursorBlink::init()
     QVERIFY(QTest::qWaitForWindowActive(entry.get()));
     entry->setFocus();
     QTRY_VERIFY(entry->hasFocus());
-    paints = std::make_unique<PaintCounter>(entry.get());
+    paints = std::make_unique<EventCounter>(entry.get(), QEvent::Paint);
 }
 
 void TestCursorBlink::cleanup()

@@ -1,3 +1,4 @@
+#include "eventcounter.h"
 #include "serverlamppictures.h"
 #include "shape.h"
 
@@ -44,21 +45,6 @@ private:
 namespace {
 
 const QColor lit(255, 255, 0), unlit(192, 192, 192), beneath(212, 208, 200);
-
-// Paints of one widget, as the toolkit paints it into its window or a picture.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 QImage onTheScreen(QWidget *window)
 {
@@ -120,17 +106,17 @@ void TestServerLampPictures::cleanup()
 // nothing in the toolkit, and the screen shows the new colour all the same.
 void TestServerLampPictures::eachColourShowsAsTheToolkitPaintsIt()
 {
-    PaintCounter counter;
-    m_lamp->installEventFilter(&counter);
+    // The lamp's paints, into its window or into a picture.
+    EventCounter counter(m_lamp, QEvent::Paint);
     int paintsForChanges = 0;
     for (int change = 0; change < 10; ++change) {
         // The change and what the event loop does for it, not the toolkit's picture
         // of the window the check below asks for.
-        const int before = counter.paints;
+        const int before = counter.count;
         m_lamp->setBrushColor(change % 2 ? unlit : lit);
         QTest::qWait(20);
         if (change >= 2) // each colour has its picture now
-            paintsForChanges += counter.paints - before;
+            paintsForChanges += counter.count - before;
         SCREEN_AS_THE_TOOLKIT_PAINTS(m_window.get());
     }
     QCOMPARE(paintsForChanges, 0);

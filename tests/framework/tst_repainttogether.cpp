@@ -1,4 +1,5 @@
 #include "countingshape.h"
+#include "eventcounter.h"
 #include "repainttogether.h"
 #include "shape.h"
 
@@ -25,21 +26,6 @@ private slots:
 
 namespace {
 
-// The window's paint passes: Qt paints a window's waiting widgets on an update request.
-class PassCounter : public QObject
-{
-public:
-    int passes = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::UpdateRequest)
-            ++passes;
-        return false;
-    }
-};
-
 // A window with a row of shapes, shown and painted, its counts at zero.
 struct Row
 {
@@ -58,12 +44,13 @@ struct Row
         QCoreApplication::processEvents();
         for (CountingShape *shape : shapes)
             shape->paints = 0;
-        window.installEventFilter(&counter);
+        counter.count = 0;
     }
 
     QWidget window;
     std::vector<CountingShape *> shapes;
-    PassCounter counter;
+    // The window's paint passes: Qt paints a window's waiting widgets on an update request.
+    EventCounter counter{&window, QEvent::UpdateRequest};
 };
 
 } // namespace
@@ -74,7 +61,7 @@ void TestRepaintTogether::aloneIsPaintedBeforeTheChangeReturns()
     row.shapes[0]->setBrushColor(Qt::red);
     QCOMPARE(row.shapes[0]->paints, 1);
     QCOMPARE(row.shapes[1]->paints, 0);
-    QCOMPARE(row.counter.passes, 1);
+    QCOMPARE(row.counter.count, 1);
     QCOMPARE(row.window.grab().toImage().pixelColor(25, 25), QColor(Qt::red));
 }
 
@@ -99,11 +86,11 @@ void TestRepaintTogether::togetherArePaintedInOnePass()
     }
     for (int i = 0; i < 6; ++i)
         QCOMPARE(row.shapes[i]->paints, i < changed ? 1 : 0);
-    QCOMPARE(row.counter.passes, 1);
+    QCOMPARE(row.counter.count, 1);
 
     // Nothing is left waiting for the event loop.
     QCoreApplication::processEvents();
-    QCOMPARE(row.counter.passes, 1);
+    QCOMPARE(row.counter.count, 1);
     for (int i = 0; i < 6; ++i)
         QCOMPARE(row.shapes[i]->paints, i < changed ? 1 : 0);
 }
