@@ -1,13 +1,13 @@
 #include "controlaccessibles.h"
 
 #include "buttonaccessible.h"
+#include "entry.h"
 #include "entryaccessible.h"
 #include "messagelabel.h"
 #include "panelbutton.h"
 
 #include <QAccessible>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 QAccessibleInterface *controlAccessibleFactory(const QString &className, QObject *object)
@@ -17,8 +17,8 @@ QAccessibleInterface *controlAccessibleFactory(const QString &className, QObject
     if (className == QLatin1StringView(QPushButton::staticMetaObject.className())
         && !static_cast<QPushButton *>(object)->menu())
         return new ButtonAccessible(static_cast<QAbstractButton *>(object));
-    if (className == QLatin1StringView(QLineEdit::staticMetaObject.className()))
-        return new EntryAccessible(static_cast<QLineEdit *>(object));
+    if (className == QLatin1StringView(fw::Entry::staticMetaObject.className()))
+        return new EntryAccessible(static_cast<fw::Entry *>(object));
     if (className == QLatin1StringView(QLabel::staticMetaObject.className()) && isBoxMessage(object))
         return new MessageLabelAccessible(static_cast<QLabel *>(object));
     return nullptr;

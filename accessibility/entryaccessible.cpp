@@ -1,23 +1,23 @@
 #include "entryaccessible.h"
 
+#include "entry.h"
 #include "inputgate.h"
 #include "qtworkaround.h"
 
 #include <QFontMetrics>
-#include <QLineEdit>
 
 #include <algorithm>
 
 QT_WORKAROUND_CHECKED_UP_TO(6, 4, "an entry's attributes asked for at every character");
 
-EntryAccessible::EntryAccessible(QLineEdit *entry)
+EntryAccessible::EntryAccessible(fw::Entry *entry)
     : QAccessibleWidget(entry, QAccessible::EditableText)
 {
 }
 
-QLineEdit *EntryAccessible::entry() const
+fw::Entry *EntryAccessible::entry() const
 {
-    return static_cast<QLineEdit *>(widget());
+    return static_cast<fw::Entry *>(widget());
 }
 
 void *EntryAccessible::interface_cast(QAccessible::InterfaceType type)
@@ -29,11 +29,6 @@ void *EntryAccessible::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
-QString EntryAccessible::shownText() const
-{
-    return entry()->echoMode() == QLineEdit::Normal ? entry()->text() : QString();
-}
-
 bool EntryAccessible::editable() const
 {
     return !entry()->isReadOnly() && entry()->isEnabled() && !fw::blockedByModalBox(entry());
@@ -42,7 +37,7 @@ bool EntryAccessible::editable() const
 QString EntryAccessible::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Value)
-        return shownText();
+        return entry()->text();
     return QAccessibleWidget::text(kind);
 }
 
@@ -59,7 +54,6 @@ QAccessible::State EntryAccessible::state() const
     QAccessible::State state = QAccessibleWidget::state();
     state.editable = !entry()->isReadOnly();
     state.readOnly = entry()->isReadOnly();
-    state.passwordEdit = entry()->echoMode() != QLineEdit::Normal;
     state.selectableText = true;
     return state;
 }
@@ -109,56 +103,41 @@ QString EntryAccessible::text(int startOffset, int endOffset) const
 {
     if (startOffset > endOffset)
         return QString();
-    return shownText().mid(startOffset, endOffset - startOffset);
+    return entry()->text().mid(startOffset, endOffset - startOffset);
 }
 
 int EntryAccessible::characterCount() const
 {
-    return int(shownText().size());
+    return int(entry()->text().size());
 }
 
-// The entry tells where its cursor is drawn; any other character lies as far from it as
-// the text between them is wide.
-int EntryAccessible::xOf(int offset) const
-{
-    const QString shown = entry()->displayText();
-    const QFontMetrics metrics = entry()->fontMetrics();
-    const int cursor = entry()->cursorPosition();
-    const int cursorX = entry()->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-    return cursorX + metrics.horizontalAdvance(shown.left(offset)) - metrics.horizontalAdvance(shown.left(cursor));
-}
-
+// Where the entry draws the character: a character beyond what it lays out lies as far
+// from it as average characters would take.
 QRect EntryAccessible::characterRect(int offset) const
 {
-    const QString shown = entry()->displayText();
-    if (offset < 0 || offset >= shown.size())
+    if (offset < 0 || offset >= entry()->text().size())
         return QRect();
     // As high as a line of the font, from the top of the text's margins, as Qt's own
     // interface placed it: a screen reader's flat review puts the entry on the line
     // of the controls beside it by this.
-    const QFontMetrics metrics = entry()->fontMetrics();
-    const QRect local(xOf(offset), entry()->textMargins().top(), metrics.horizontalAdvance(shown.at(offset)),
-                      metrics.height());
+    const int left = entry()->xOfPosition(offset);
+    const int right = entry()->xOfPosition(offset + 1);
+    const QRect local(std::min(left, right), entry()->textMargins().top(), std::abs(right - left),
+                      entry()->fontMetrics().height());
     return QRect(entry()->mapToGlobal(local.topLeft()), local.size());
 }
 
-// The first character whose right edge lies right of the point.
 int EntryAccessible::offsetAtPoint(const QPoint &point) const
 {
-    const int x = entry()->mapFromGlobal(point).x();
-    const QString shown = entry()->displayText();
-    if (!entry()->rect().contains(entry()->mapFromGlobal(point)))
+    const QPoint local = entry()->mapFromGlobal(point);
+    if (!entry()->rect().contains(local) || entry()->text().isEmpty())
         return -1;
-    int low = 0;
-    int high = int(shown.size());
-    while (low < high) {
-        const int middle = (low + high) / 2;
-        if (xOf(middle + 1) <= x)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return std::min(low, int(shown.size()) - 1);
+    // The character whose box holds the point: the cursor position nearest to it is the
+    // character's start or its end.
+    const int nearest = entry()->positionAt(local.x());
+    const int before = std::max(0, nearest - 1);
+    const int offset = entry()->xOfPosition(nearest) > local.x() ? before : nearest;
+    return std::min(offset, int(entry()->text().size()) - 1);
 }
 
 void EntryAccessible::scrollToSubstring(int startIndex, int endIndex)

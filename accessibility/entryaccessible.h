@@ -2,7 +2,9 @@
 
 #include <QAccessibleWidget>
 
-class QLineEdit;
+namespace fw {
+class Entry;
+}
 
 // A one-line entry as assistive technology sees it and edits it. Qt 6.4's own entry
 // interface answers every question for the text's attributes with an empty run at
@@ -14,7 +16,7 @@ class EntryAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
                         public QAccessibleEditableTextInterface
 {
 public:
-    explicit EntryAccessible(QLineEdit *entry);
+    explicit EntryAccessible(fw::Entry *entry);
 
     void *interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text kind) const override;
@@ -42,8 +44,6 @@ public:
     void replaceText(int startOffset, int endOffset, const QString &text) override;
 
 private:
-    QLineEdit *entry() const;
-    QString shownText() const; // what the entry shows: nothing of a password
+    fw::Entry *entry() const;
     bool editable() const;
-    int xOf(int offset) const; // in the entry's coordinates
 };

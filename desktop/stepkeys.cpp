@@ -1,16 +1,16 @@
 #include "stepkeys.h"
 
+#include "entry.h"
 #include "panelbutton.h"
 #include "qtworkaround.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 
 QT_WORKAROUND_CHECKED_UP_TO(6, 4, "keypad keys reach the program behind a screen reader");
 
 namespace desk {
 
-StepKeys::StepKeys(QLineEdit *entry, fw::PanelButton *up, fw::PanelButton *down)
+StepKeys::StepKeys(fw::Entry *entry, fw::PanelButton *up, fw::PanelButton *down)
     : QObject(entry)
     , m_up(up)
     , m_down(down)

@@ -2,7 +2,9 @@
 
 #include <QObject>
 
-class QLineEdit;
+namespace fw {
+class Entry;
+}
 namespace fw {
 class PanelButton;
 }
@@ -17,7 +19,7 @@ class StepKeys : public QObject
     Q_OBJECT
 
 public:
-    StepKeys(QLineEdit *entry, fw::PanelButton *up, fw::PanelButton *down);
+    StepKeys(fw::Entry *entry, fw::PanelButton *up, fw::PanelButton *down);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,7 +1,8 @@
 #include "entrytextroom.h"
 
+#include "entry.h"
+
 #include <QEvent>
-#include <QLineEdit>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
@@ -19,13 +20,13 @@ QStyle *ownStyle()
     return fusion.get();
 }
 
-// Where a style puts an entry's text, as QLineEdit asks it.
-QRect textRect(const QStyle *style, const QLineEdit *entry)
+// Where a style puts an entry's text, as the entry asks it.
+QRect textRect(const QStyle *style, const Entry *entry)
 {
     QStyleOptionFrame option;
     option.initFrom(entry);
     option.rect = entry->rect();
-    option.lineWidth = entry->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, entry) : 0;
+    option.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, entry);
     option.midLineWidth = 0;
     option.state |= QStyle::State_Sunken;
     return style->subElementRect(QStyle::SE_LineEditContents, &option, entry);
@@ -33,7 +34,7 @@ QRect textRect(const QStyle *style, const QLineEdit *entry)
 
 } // namespace
 
-EntryTextRoom::EntryTextRoom(QLineEdit *entry)
+EntryTextRoom::EntryTextRoom(Entry *entry)
     : QObject(entry)
     , m_entry(entry)
 {

@@ -2,9 +2,10 @@
 
 #include <QObject>
 
-class QLineEdit;
 
 namespace fw {
+
+class Entry;
 
 // An entry keeps the room for its text that Qt's own style leaves inside its frame:
 // a style that pads entries more widely (Adwaita-HighContrast) would scroll the first
@@ -15,7 +16,7 @@ class EntryTextRoom : public QObject
     Q_OBJECT
 
 public:
-    explicit EntryTextRoom(QLineEdit *entry);
+    explicit EntryTextRoom(Entry *entry);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -23,7 +24,7 @@ protected:
 private:
     void fit();
 
-    QLineEdit *m_entry;
+    Entry *m_entry;
 };
 
 } // namespace fw

@@ -1,6 +1,6 @@
 #include "formfonts.h"
 
-#include "entryfontwhenshown.h"
+#include "entry.h"
 #include "entrytextroom.h"
 
 #include <QDynamicPropertyChangeEvent>
@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QAbstractButton>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QVariant>
 #include <QWidget>
@@ -34,7 +33,7 @@ void applyPixelHeight(QWidget *widget)
 bool showsText(const QWidget *widget)
 {
     return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLabel *>(widget)
-        || qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QMenuBar *>(widget);
+        || qobject_cast<const Entry *>(widget) || qobject_cast<const QMenuBar *>(widget);
 }
 
 // A control with a text draws it in the font its form names, whatever the platform
@@ -138,9 +137,8 @@ void setUpWithFormFonts(QWidget *form, const std::function<void()> &setupUi)
     }
     applyPixelHeight(form);
     for (QWidget *child : form->findChildren<QWidget *>()) {
-        if (auto *entry = qobject_cast<QLineEdit *>(child)) {
+        if (auto *entry = qobject_cast<Entry *>(child)) {
             new EntryTextRoom(entry);
-            new EntryFontWhenShown(entry);
         }
         if (showsText(child))
             holdFormFont(form, child);

@@ -256,7 +256,7 @@ void TUhr::PnMminusClick()
 
 // A stepper writes its new value into its entry, then redraws; it leaves the message
 // line alone, so it raises no complaint.
-void TUhr::SchrittZeigen(std::int32_t wert, QLineEdit *eingabe)
+void TUhr::SchrittZeigen(std::int32_t wert, fw::Entry *eingabe)
 {
     eingabe->setText(fw::intToStr(wert));
     ZeitAnzeigen();

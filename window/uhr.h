@@ -46,7 +46,7 @@ public:
     QLabel *Meldezeile() const;
     // The two entries with the panels that step them, hours first.
     struct Einsteller {
-        QLineEdit *Eingabe;
+        fw::Entry *Eingabe;
         fw::PanelButton *Plus;
         fw::PanelButton *Minus;
     };
@@ -80,7 +80,7 @@ private:
 
     void BefehlVerbinden(QAction *befehl, Befehl welcher, void (TUhr::*handler)());
     void EingabeSchalten(bool sichtbar);
-    void SchrittZeigen(std::int32_t wert, QLineEdit *eingabe);
+    void SchrittZeigen(std::int32_t wert, fw::Entry *eingabe);
     void Melden(const QString &text);
     void LampenMalen();
 

@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
-#include <QLineEdit>
+#include "entry.h"
 #include <QTest>
 
 // An entry as assistive technology reads and edits it.
@@ -30,7 +30,7 @@ private:
     }
 
     QWidget *window = nullptr;
-    QLineEdit *entry = nullptr;
+    fw::Entry *entry = nullptr;
 };
 
 void TestEntryAccessible::initTestCase()
@@ -42,8 +42,7 @@ void TestEntryAccessible::init()
 {
     window = new QWidget;
     window->resize(200, 40);
-    entry = new QLineEdit(window);
-    entry->setMaxLength(1'000'000);
+    entry = new fw::Entry(window);
     entry->setGeometry(10, 10, 150, 20);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -113,9 +112,9 @@ void TestEntryAccessible::textAndSelection()
     QCOMPARE(text()->cursorPosition(), 1);
     QCOMPARE(text()->textAtOffset(0, QAccessible::LineBoundary, &start, &end), QStringLiteral("23"));
 
-    entry->setEchoMode(QLineEdit::Password);
-    QCOMPARE(text()->text(0, 2), QString());
-    QVERIFY(accessible->state().passwordEdit);
+    entry->setReadOnly(true);
+    QVERIFY(accessible->state().readOnly);
+    QVERIFY(!accessible->state().editable);
 }
 
 // Each character lies right of the one before it, and the point at its middle finds it.

@@ -3,7 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QLineEdit>
+#include "entry.h"
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -70,7 +70,7 @@ void TestPanelButtonAccessible::pressAction()
 
     QWidget window;
     window.resize(100, 60);
-    QLineEdit entry(&window);
+    fw::Entry entry(&window);
     entry.setGeometry(40, 10, 40, 20);
     fw::PanelButton panel(&window);
     panel.setGeometry(10, 10, 17, 17);

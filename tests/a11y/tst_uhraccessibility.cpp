@@ -10,7 +10,7 @@
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QApplication>
-#include <QLineEdit>
+#include "entry.h"
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -403,13 +403,13 @@ void TestUhrAccessibility::stepperPress()
     QTRY_COMPARE(QApplication::focusWidget(), component<QWidget>(*uhr, "EdH"));
     Stunde = 13;
     Minute = 17;
-    component<QLineEdit>(*uhr, "EdM")->setFocus();
+    component<fw::Entry>(*uhr, "EdM")->setFocus();
 
     press(qPrintable(stepper));
 
     QTEST(int(Stunde), "stunde");
     QTEST(int(Minute), "minute");
-    QTEST(component<QLineEdit>(*uhr, entry)->text(), "text");
+    QTEST(component<fw::Entry>(*uhr, entry)->text(), "text");
     QCOMPARE(QApplication::focusWidget(), component<QWidget>(*uhr, "EdM"));
 }
 
@@ -426,7 +426,7 @@ void TestUhrAccessibility::stepperPressWhenHidden()
         press(stepper);
     QCOMPARE(Stunde, 13);
     QCOMPARE(Minute, 17);
-    QCOMPARE(component<QLineEdit>(*uhr, "EdH")->text(), QString());
+    QCOMPARE(component<fw::Entry>(*uhr, "EdH")->text(), QString());
     QCOMPARE(spoken(), QStringList());
 }
 
@@ -462,8 +462,8 @@ void TestUhrAccessibility::resultIsSpoken()
     QFETCH(QStringList, inputs);
 
     chooseCommand(*uhr, QStringLiteral("Beispieleeingeben1"));
-    component<QLineEdit>(*uhr, "EdH")->setText(hours);
-    component<QLineEdit>(*uhr, "EdM")->setText(minutes);
+    component<fw::Entry>(*uhr, "EdH")->setText(hours);
+    component<fw::Entry>(*uhr, "EdM")->setText(minutes);
     told.clear();
 
     for (const QString &input : inputs) {
@@ -474,7 +474,7 @@ void TestUhrAccessibility::resultIsSpoken()
         else if (input.startsWith(u"Pn"))
             press(qPrintable(input));
         else
-            QTest::keyClick(component<QLineEdit>(*uhr, "EdH"), input == u"Up" ? Qt::Key_Up : Qt::Key_Down);
+            QTest::keyClick(component<fw::Entry>(*uhr, "EdH"), input == u"Up" ? Qt::Key_Up : Qt::Key_Down);
     }
 
     QFETCH(QStringList, said);
@@ -488,8 +488,8 @@ void TestUhrAccessibility::resultIsSpoken()
 void TestUhrAccessibility::sameResultIsSpokenAgain()
 {
     chooseCommand(*uhr, QStringLiteral("Beispieleeingeben1"));
-    component<QLineEdit>(*uhr, "EdH")->setText(QStringLiteral("30"));
-    component<QLineEdit>(*uhr, "EdM")->setText(QStringLiteral("15"));
+    component<fw::Entry>(*uhr, "EdH")->setText(QStringLiteral("30"));
+    component<fw::Entry>(*uhr, "EdM")->setText(QStringLiteral("15"));
     told.clear();
     clickButton();
     QTRY_COMPARE(spoken().size(), 1);
@@ -517,7 +517,7 @@ void TestUhrAccessibility::notificationsKeepTheirText()
     chooseCommand(*uhr, QStringLiteral("Beispieleeingeben1"));
     told.clear();
     for (int i = 0; i < ClockAccessibility::notificationsKept; ++i) {
-        QTest::keyClick(component<QLineEdit>(*uhr, "EdH"), Qt::Key_Up);
+        QTest::keyClick(component<fw::Entry>(*uhr, "EdH"), Qt::Key_Up);
         QTRY_COMPARE(spoken().size(), i + 1); // each step heard on its own
         waitLongerThanQuiet();
     }
@@ -545,15 +545,15 @@ void TestUhrAccessibility::rowIsNamedByTheMessageAndTime()
     chooseCommand(*uhr, QStringLiteral("Beispieleeingeben1"));
     QCOMPARE(row->text(QAccessible::Name), QStringLiteral("Bitte die Stunden und Minuten angeben, 0:00 Uhr"));
 
-    component<QLineEdit>(*uhr, "EdH")->setText(QStringLiteral("30"));
-    component<QLineEdit>(*uhr, "EdM")->setText(QStringLiteral("15"));
+    component<fw::Entry>(*uhr, "EdH")->setText(QStringLiteral("30"));
+    component<fw::Entry>(*uhr, "EdM")->setText(QStringLiteral("15"));
     clickButton();
     QCOMPARE(row->text(QAccessible::Name), QStringLiteral("Die Stundenzahl ist falsch, 20:15 Uhr"));
 
     press("PnMplus"); // the line keeps its complaint
     QTRY_COMPARE(row->text(QAccessible::Name), QStringLiteral("Die Stundenzahl ist falsch, 20:16 Uhr"));
 
-    component<QLineEdit>(*uhr, "EdH")->setText(QStringLiteral("7"));
+    component<fw::Entry>(*uhr, "EdH")->setText(QStringLiteral("7"));
     clickButton();
     QCOMPARE(row->text(QAccessible::Name), QStringLiteral("7:16 Uhr"));
     QTRY_VERIFY(std::any_of(told.begin(), told.end(), [&](const Told &e) {
@@ -578,13 +578,13 @@ void TestUhrAccessibility::eventsOfOneStep()
 {
     QFETCH(QString, input);
     chooseCommand(*uhr, QStringLiteral("Beispieleeingeben1"));
-    component<QLineEdit>(*uhr, "EdH")->setFocus();
+    component<fw::Entry>(*uhr, "EdH")->setFocus();
     waitLongerThanQuiet();
     told.clear();
     if (input.startsWith(u"Pn"))
         press(qPrintable(input));
     else
-        QTest::keyClick(component<QLineEdit>(*uhr, "EdH"), input == u"Up" ? Qt::Key_Up : Qt::Key_Down);
+        QTest::keyClick(component<fw::Entry>(*uhr, "EdH"), input == u"Up" ? Qt::Key_Up : Qt::Key_Down);
     QTRY_COMPARE(spoken().size(), 1);
     waitLongerThanQuiet();
     QStringList events;
@@ -610,12 +610,12 @@ void TestUhrAccessibility::burstIsHeardWhereItStopped()
     QFETCH(int, steps);
     QFETCH(int, every);
     chooseCommand(*uhr, QStringLiteral("Beispieleeingeben1"));
-    component<QLineEdit>(*uhr, "EdH")->setFocus();
+    component<fw::Entry>(*uhr, "EdH")->setFocus();
     waitLongerThanQuiet();
     told.clear();
     qint64 lastStep = 0;
     for (int i = 0; i < steps; ++i) {
-        QTest::keyClick(component<QLineEdit>(*uhr, "EdH"), Qt::Key_Up);
+        QTest::keyClick(component<fw::Entry>(*uhr, "EdH"), Qt::Key_Up);
         lastStep = sinceStart.elapsed();
         QTest::qWait(every);
     }
@@ -648,12 +648,12 @@ void TestUhrAccessibility::burstIsHeardWhereItStopped()
 void TestUhrAccessibility::aStepSaysNoDigitBeforeItsTime()
 {
     chooseCommand(*uhr, QStringLiteral("Beispieleeingeben1"));
-    auto *hours = component<QLineEdit>(*uhr, "EdH");
+    auto *hours = component<fw::Entry>(*uhr, "EdH");
     hours->setFocus();
     hours->setText(QStringLiteral("9"));
     Stunde = 9;
     QString before = hours->text();
-    connect(hours, &QLineEdit::textChanged, this, [&](const QString &text) {
+    connect(hours, &fw::Entry::textChanged, this, [&](const QString &text) {
         QAccessibleTextUpdateEvent update(hours, 0, std::exchange(before, text), text);
         clockUpdateHandler(&update);
         QAccessibleTextCursorEvent cursor(hours, int(text.size()));
@@ -692,7 +692,7 @@ void TestUhrAccessibility::examplesAgainInTheRowSpeakTheirPrompt()
     waitLongerThanQuiet();
     QCOMPARE(spoken(), QStringList());
 
-    component<QLineEdit>(*uhr, "EdH")->setText(QStringLiteral("30"));
+    component<fw::Entry>(*uhr, "EdH")->setText(QStringLiteral("30"));
     QTest::keyClick(component<QWidget>(*uhr, "EdH"), Qt::Key_Tab);
     QTest::keyClick(component<QWidget>(*uhr, "EdM"), Qt::Key_Tab);
     QTest::keyClick(component<QWidget>(*uhr, "BtAufforderung"), Qt::Key_Space);
@@ -751,8 +751,8 @@ void TestUhrAccessibility::simulationTellsLittle()
 void TestUhrAccessibility::liveClockSaysItsFirstTimeOnce()
 {
     chooseCommand(*uhr, QStringLiteral("Beispieleeingeben1"));
-    component<QLineEdit>(*uhr, "EdH")->setText(QStringLiteral("7"));
-    component<QLineEdit>(*uhr, "EdM")->setText(QStringLiteral("5"));
+    component<fw::Entry>(*uhr, "EdH")->setText(QStringLiteral("7"));
+    component<fw::Entry>(*uhr, "EdM")->setText(QStringLiteral("5"));
     clickButton();
     waitLongerThanQuiet();
     told.clear();
@@ -871,8 +871,8 @@ void TestUhrAccessibility::commandIsNamedOnce()
 void TestUhrAccessibility::aClickBeforeTheFirstTickIsWhatIsSaid()
 {
     chooseCommand(*uhr, QStringLiteral("Beispieleeingeben1"));
-    component<QLineEdit>(*uhr, "EdH")->setText(QStringLiteral("30"));
-    component<QLineEdit>(*uhr, "EdM")->setText(QStringLiteral("15"));
+    component<fw::Entry>(*uhr, "EdH")->setText(QStringLiteral("30"));
+    component<fw::Entry>(*uhr, "EdM")->setText(QStringLiteral("15"));
     uhr->setFocus();
     told.clear();
     QSignalSpy ticks(component<fw::Timer>(*uhr, "TiSim"), &fw::Timer::timeout);
@@ -1027,7 +1027,7 @@ void TestUhrAccessibility::faceFocusIsToldAgainWhenTheWindowComesBack()
 void TestUhrAccessibility::noPressReachesTheWindowBehindTheErrorBox()
 {
     chooseCommand(*uhr, QStringLiteral("Beispieleeingeben1"));
-    component<QLineEdit>(*uhr, "EdH")->setText(QStringLiteral("abc"));
+    component<fw::Entry>(*uhr, "EdH")->setText(QStringLiteral("abc"));
     Stunde = 13;
     Minute = 17;
 
@@ -1109,7 +1109,7 @@ void TestUhrAccessibility::selectionIsHeardWithTheFocus()
 {
     QFETCH(bool, focusFollows);
     chooseCommand(*uhr, QStringLiteral("Beispieleeingeben1"));
-    auto *minutes = component<QLineEdit>(*uhr, "EdM");
+    auto *minutes = component<fw::Entry>(*uhr, "EdM");
     minutes->setText(QStringLiteral("23"));
     waitLongerThanQuiet();
     told.clear();

@@ -2,7 +2,7 @@
 #include "eventcounter.h"
 
 #include <QApplication>
-#include <QLineEdit>
+#include "entry.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -21,7 +21,7 @@ private slots:
 private:
     int paintsDuring(int milliseconds);
 
-    std::unique_ptr<QLineEdit> entry;
+    std::unique_ptr<fw::Entry> entry;
     std::unique_ptr<EventCounter> paints; // a blinking cursor repaints its entry twice a period
 };
 
@@ -34,7 +34,8 @@ static constexpr int twoBlinks = flashTime * 13 / 10;
 void TestCursorBlink::init()
 {
     QApplication::setCursorFlashTime(flashTime);
-    entry = std::make_unique<QLineEdit>(QStringLiteral("12"));
+    entry = std::make_unique<fw::Entry>();
+    entry->setText(QStringLiteral("12"));
     entry->show();
     QVERIFY(QTest::qWaitForWindowActive(entry.get()));
     entry->setFocus();

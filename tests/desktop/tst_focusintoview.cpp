@@ -1,7 +1,7 @@
 #include "focusintoview.h"
 
 #include <QApplication>
-#include <QLineEdit>
+#include "entry.h"
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -34,8 +34,8 @@ private:
     }
 
     std::unique_ptr<QScrollArea> area;
-    QList<QLineEdit *> corners; // top left, top right, bottom left, bottom right
-    QLineEdit *outside = nullptr;
+    QList<fw::Entry *> corners; // top left, top right, bottom left, bottom right
+    fw::Entry *outside = nullptr;
 };
 
 void TestFocusIntoView::init()
@@ -46,12 +46,12 @@ void TestFocusIntoView::init()
     corners.clear();
     // Entries of the window's size, well inside the area with Qt's margin around them.
     for (const QPoint at : {QPoint(10, 10), QPoint(550, 10), QPoint(10, 470), QPoint(550, 470)}) {
-        auto *entry = new QLineEdit(form);
+        auto *entry = new fw::Entry(form);
         entry->setGeometry(QRect(at, QSize(40, 22)));
         corners << entry;
     }
     area->setWidget(form);
-    outside = new QLineEdit(area.get()); // the area's own, not the form's
+    outside = new fw::Entry(area.get()); // the area's own, not the form's
     outside->setGeometry(0, 0, 10, 10);
     new desk::FocusIntoView(area.get());
     area->resize(200, 150);

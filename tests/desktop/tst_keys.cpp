@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
+#include "entry.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -101,7 +101,7 @@ namespace {
 // An entry with the focus, stepped by two panels, and what the panels were clicked.
 struct SteppedEntry {
     QWidget window;
-    QLineEdit entry{&window};
+    fw::Entry entry{&window};
     fw::PanelButton up{&window}, down{&window};
     QSignalSpy ups{&up, &fw::PanelButton::clicked};
     QSignalSpy downs{&down, &fw::PanelButton::clicked};

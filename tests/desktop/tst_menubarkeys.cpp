@@ -1,7 +1,7 @@
 #include "menubarkeys.h"
 
 #include <QApplication>
-#include <QLineEdit>
+#include "entry.h"
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -32,7 +32,7 @@ private:
 
     std::unique_ptr<QWidget> window;
     QMenuBar *bar = nullptr;
-    QLineEdit *entry = nullptr;
+    fw::Entry *entry = nullptr;
     QList<QAction *> commands;
 };
 
@@ -42,7 +42,7 @@ void TestMenuBarKeys::init()
     auto *layout = new QVBoxLayout(window.get());
     bar = new QMenuBar(window.get());
     layout->setMenuBar(bar);
-    entry = new QLineEdit(window.get());
+    entry = new fw::Entry(window.get());
     layout->addWidget(entry);
     commands.clear();
     for (const char *name : {"eins", "zwei", "drei", "vier"})

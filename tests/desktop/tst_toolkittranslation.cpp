@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QLineEdit>
+#include "entry.h"
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -27,7 +27,8 @@ void TestToolkitTranslation::initTestCase()
 // Opened as a right click opens it, read while it shows.
 void TestToolkitTranslation::entryContextMenuIsGerman()
 {
-    QLineEdit entry(QStringLiteral("12"));
+    fw::Entry entry;
+    entry.setText(QStringLiteral("12"));
     entry.show();
     QVERIFY(QTest::qWaitForWindowExposed(&entry));
 

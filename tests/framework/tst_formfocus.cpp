@@ -1,7 +1,7 @@
 #include "formclient.h"
 #include "inputgate.h"
 
-#include <QLineEdit>
+#include "entry.h"
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -28,8 +28,8 @@ namespace {
 struct Form {
     QWidget window;
     fw::FormClient *client = new fw::FormClient(&window);
-    QLineEdit *first = new QLineEdit(client);
-    QLineEdit *second = new QLineEdit(client);
+    fw::Entry *first = new fw::Entry(client);
+    fw::Entry *second = new fw::Entry(client);
     QPushButton *button = new QPushButton(client);
 
     Form()

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QLineEdit>
+#include "entry.h"
 #include <QPushButton>
 
 // Errors the window reports, whatever a user pastes and wherever the focus is.
@@ -42,9 +42,9 @@ void TestUhrErrors::pastedTextIsConvertedWhole()
     QVERIFY(uhr);
     chooseCommand(*uhr, "Beispieleeingeben1");
     for (const char *name : {"EdH", "EdM"})
-        component<QLineEdit>(*uhr, name)->setText(QStringLiteral("5"));
+        component<fw::Entry>(*uhr, name)->setText(QStringLiteral("5"));
 
-    auto *edit = component<QLineEdit>(*uhr, entry);
+    auto *edit = component<fw::Entry>(*uhr, entry);
     edit->clear();
     QApplication::clipboard()->setText(pasted);
     edit->setFocus();
@@ -63,7 +63,7 @@ void TestUhrErrors::errorBoxIsModalToTheWindowWhenItIsNotActive()
     const auto uhr = showClockWindow();
     QVERIFY(uhr);
     chooseCommand(*uhr, "Beispieleeingeben1");
-    component<QLineEdit>(*uhr, "EdH")->setText(QStringLiteral("abc"));
+    component<fw::Entry>(*uhr, "EdH")->setText(QStringLiteral("abc"));
 
     QWidget otherProgram;
     otherProgram.show();

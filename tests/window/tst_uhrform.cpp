@@ -11,7 +11,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QLabel>
-#include <QLineEdit>
+#include "entry.h"
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -190,7 +190,7 @@ void TestUhrForm::controls()
     QTEST(control->font().pixelSize(), "pixelSize");
     QTEST(control->font().bold(), "bold");
     QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Liberation Sans"));
-    if (auto *edit = qobject_cast<QLineEdit *>(control))
+    if (auto *edit = qobject_cast<fw::Entry *>(control))
         QTEST(edit->text(), "text");
     else if (auto *label = qobject_cast<QLabel *>(control))
         QTEST(label->text(), "text");
@@ -310,7 +310,7 @@ void TestUhrForm::tabOrderAndEnter()
     QVERIFY(uhr);
     for (const char *name : {"EdH", "EdM", "LbD", "LbUhr", "BtAufforderung", "PnHplus", "PnHminus", "PnMplus", "PnMminus"})
         component<QWidget>(*uhr, name)->show();
-    auto *edH = component<QLineEdit>(*uhr, QStringLiteral("EdH"));
+    auto *edH = component<fw::Entry>(*uhr, QStringLiteral("EdH"));
     auto *button = component<QPushButton>(*uhr, QStringLiteral("BtAufforderung"));
     QSignalSpy clicked(button, &QPushButton::clicked);
 

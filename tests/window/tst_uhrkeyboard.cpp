@@ -5,7 +5,7 @@
 #include "panelbutton.h"
 
 #include <QLabel>
-#include <QLineEdit>
+#include "entry.h"
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -31,7 +31,7 @@ private slots:
     void cursorStopsBlinkingAfterTenQuietSeconds();
 
 private:
-    QLineEdit *edit(const char *name) { return component<QLineEdit>(*uhr, name); }
+    fw::Entry *edit(const char *name) { return component<fw::Entry>(*uhr, name); }
 
     std::unique_ptr<TUhr> uhr;
 };
@@ -103,7 +103,7 @@ void TestUhrKeyboard::arrowKeysStep()
     const bool hours = entry == u"EdH";
     Stunde = hours ? before : 7;
     Minute = hours ? 30 : before;
-    QLineEdit *field = edit(qPrintable(entry));
+    fw::Entry *field = edit(qPrintable(entry));
     field->setFocus();
 
     QTest::keyClick(field, key);

@@ -3,7 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
+#include "entry.h"
 #include <QMenuBar>
 #include <QSignalSpy>
 
@@ -168,7 +168,7 @@ void TestUhrMenuBar::leavesAndGivesTheFocusBack()
     QWidget *before = nullptr;
     if (from == QLatin1String("minute entry")) {
         QTest::keyClick(uhr.get(), Qt::Key_B, Qt::AltModifier);
-        before = component<QLineEdit>(*uhr, QStringLiteral("EdM"));
+        before = component<fw::Entry>(*uhr, QStringLiteral("EdM"));
         before->setFocus();
     } else if (from == QLatin1String("window")) {
         before = uhr.get();

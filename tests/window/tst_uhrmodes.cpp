@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QLineEdit>
+#include "entry.h"
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -60,7 +60,7 @@ private slots:
     void inputRowInReadingOrder();
 
 private:
-    QLineEdit *edit(const char *name) { return component<QLineEdit>(*uhr, name); }
+    fw::Entry *edit(const char *name) { return component<fw::Entry>(*uhr, name); }
     QLabel *messageLine() { return component<QLabel>(*uhr, "LbAufforderung"); }
     fw::Timer *timer(const char *name) { return component<fw::Timer>(*uhr, name); }
     void enter(const char *entry, const QString &text);
@@ -82,7 +82,7 @@ void TestUhrModes::init()
 // Types into an entry as a user would: click into it, select what is there, type over it.
 void TestUhrModes::enter(const char *entry, const QString &text)
 {
-    QLineEdit *field = edit(entry);
+    fw::Entry *field = edit(entry);
     QTest::mouseClick(field, Qt::LeftButton);
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Backspace);

@@ -2,7 +2,7 @@
 
 #include "clockstate.h"
 
-#include <QLineEdit>
+#include "entry.h"
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -209,7 +209,7 @@ void TestUhrSmallWindow::upAndDownStepInTheEntryAndScrollOnTheWindow()
     type(Qt::Key_Down);
     type(Qt::Key_Down);
     QCOMPARE(Stunde, 23);
-    QCOMPARE(component<QLineEdit>(*uhr, "EdH")->text(), QStringLiteral("23"));
+    QCOMPARE(component<fw::Entry>(*uhr, "EdH")->text(), QStringLiteral("23"));
     QCOMPARE(scrolled(), shown);
 
     type(Qt::Key_A, Qt::AltModifier);
