@@ -4,12 +4,13 @@
 // click on "Zeit anzeigen" raises the error box, Tab and Space on its details button
 // open the details. Timed from the key or click (xdotool's start included, some 10 ms):
 // until the entry shows text on the screen, until the box's window is mapped, until
-// the box has grown by its details. The program's peak resident memory (VmHWM) is read
-// before the paste and after each step. Every wait gives up after 60 s; a figure not
-// taken is reported so.
+// the box has drawn into the room its details grow it by (X DAMAGE). The program's
+// peak resident memory (VmHWM) is read before the paste and after each step. Every
+// wait gives up after 60 s; a figure not taken is reported so.
 // Usage: kestaluhr-pastecost PROGRAM CLIPBOARD_OWNER
 #include "formplaces.h"
 #include "program.h"
+#include "repaints.h"
 #include "x11tools.h"
 
 #include <QElapsedTimer>
@@ -51,6 +52,17 @@ int inkedColumns(const Program &clock)
         }
     }
     return columns;
+}
+
+// Whether the window has drawn below its old height since the last look: the box grows
+// by its details at once, and shows what was beneath until it has painted them.
+bool drawnBelow(RepaintWatch &watch, int height)
+{
+    for (const RepaintWatch::Repaint &repaint : watch.collect(20, 1))
+        for (const QRect &rect : repaint.rects)
+            if (rect.bottom() >= height)
+                return true;
+    return false;
 }
 
 // Seconds from the timer's start until the condition holds, polled; none after the limit.
@@ -150,9 +162,10 @@ QString pasteCost(const QString &program, const QString &owner, qint64 bytes)
         const int closedHeight = windowPlace(box).client.height();
         focusWindow(box);
         clock.key(QStringLiteral("Tab")); // from OK to the details button
+        RepaintWatch watch(box);
         since.restart();
         clock.key(QStringLiteral("space"));
-        details = secondsUntil(since, [&] { return windowPlace(box).client.height() > closedHeight; });
+        details = secondsUntil(since, [&] { return drawnBelow(watch, closedHeight); });
         afterDetails = clock.peakResidentMiB();
     }
     line += QStringLiteral(", details %1; peak RSS %2 after the paste, %3 with the box, %4 with the details")
