@@ -4,7 +4,8 @@
 // protocol, as most programs do. (Qt's own clipboard would put 10 MB into one property,
 // which the X server's largest request allows, and so not pass the text the way a
 // user's paste from a browser or an editor does.) Prints "owned" once the clipboard is
-// its own. bench/pastecost.cpp pastes from it.
+// its own, and a line "sent ..." for each text handed over in full. bench/pastecost.cpp
+// pastes from it.
 // Usage: kestaluhr-clipboardowner BYTES
 #include <xcb/xcb.h>
 
@@ -124,6 +125,8 @@ int main(int argc, char **argv)
                 if (text.size() <= partBytes) {
                     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request->requestor, property, type, 8,
                                         uint32_t(text.size()), text.data());
+                    std::printf("sent %zu bytes at once\n", text.size());
+                    std::fflush(stdout);
                 } else {
                     // The requestor deletes the INCR property to ask for the first part,
                     // and each part to ask for the next; an empty part ends the text.
@@ -153,9 +156,11 @@ int main(int argc, char **argv)
             const size_t part = std::min(partBytes, text.size() - transfer->written);
             xcb_change_property(connection, XCB_PROP_MODE_REPLACE, transfer->requestor, transfer->property,
                                 transfer->type, 8, uint32_t(part), text.data() + transfer->written);
-            if (part == 0)
+            if (part == 0) {
+                std::printf("sent %zu bytes in %zu parts\n", text.size(), (text.size() + partBytes - 1) / partBytes);
+                std::fflush(stdout);
                 transfers.erase(transfer);
-            else
+            } else
                 transfer->written += part;
             break;
         }

@@ -21,6 +21,7 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -92,8 +93,8 @@ public:
         m_process.start(file, {QString::number(bytes)});
         QElapsedTimer since;
         since.start();
-        while (m_process.waitForReadyRead(stepLimitMs - since.elapsed()) || m_process.bytesAvailable())
-            if ((m_owned = m_process.readAllStandardOutput().contains("owned")))
+        while (m_process.canReadLine() || m_process.waitForReadyRead(int(std::max<qint64>(0, stepLimitMs - since.elapsed()))))
+            if ((m_owned = m_process.readLine().trimmed() == "owned"))
                 break;
     }
     ~ClipboardOwner()
@@ -106,9 +107,22 @@ public:
 
     bool owned() const { return m_owned; }
 
+    // How the last text was handed over in full ("sent ..."), waiting for it a moment;
+    // empty if it was not.
+    QString handedOver()
+    {
+        if (!m_process.canReadLine())
+            m_process.waitForReadyRead(1000);
+        while (m_process.canReadLine())
+            if (const QByteArray line = m_process.readLine().trimmed(); line.startsWith("sent "))
+                m_handedOver = QString::fromLatin1(line.mid(5));
+        return m_handedOver;
+    }
+
 private:
     QProcess m_process;
     bool m_owned = false;
+    QString m_handedOver;
 };
 
 QString seconds(std::optional<double> s)
@@ -132,7 +146,7 @@ QString pasteCost(const QString &program, const QString &owner, qint64 bytes)
     clock.focus();
     clock.key(QStringLiteral("alt+b"));
     clock.clickAt(hourEntryFrame.center());
-    const ClipboardOwner clipboard(owner, bytes);
+    ClipboardOwner clipboard(owner, bytes);
     if (!clipboard.owned())
         return QStringLiteral("the clipboard owner did not take the clipboard");
     if (inkedColumns(clock) > 2)
@@ -146,6 +160,9 @@ QString pasteCost(const QString &program, const QString &owner, qint64 bytes)
     QString line = QStringLiteral("paste %1").arg(seconds(paste));
     if (!paste)
         return line;
+    const QString handedOver = clipboard.handedOver();
+    line += handedOver.isEmpty() ? QStringLiteral(" (the text was not handed over in full)")
+                                 : QStringLiteral(" (%1)").arg(handedOver);
     const double afterPaste = clock.peakResidentMiB();
 
     since.restart();
@@ -185,7 +202,7 @@ int main(int argc, char *argv[])
     }
     const QString program = QString::fromLocal8Bit(argv[1]), owner = QString::fromLocal8Bit(argv[2]);
     out << "A text of N bytes pasted into the hour entry from another program, the error box and its details"
-        << " (peak before the paste as 0):" << Qt::endl;
+        << " (seconds from each key or click; the peak resident memory's growth from before the paste):" << Qt::endl;
     for (const qint64 bytes : textBytes) {
         const QString load = loadAverage();
         out << QStringLiteral("  N = %1 bytes (load %2): ").arg(bytes).arg(load) << pasteCost(program, owner, bytes)
