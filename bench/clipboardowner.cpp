@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr size_t partBytes = 256 * 1024;
-
 xcb_connection_t *connection;
 
 xcb_atom_t atom(const char *name)
@@ -73,6 +71,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s: no X server\n", argv[0]);
         return 1;
     }
+    // A server without big requests takes less than 256 KiB in one request.
+    const size_t partBytes = std::min<size_t>(256 * 1024, xcb_get_maximum_request_length(connection) * 4 - 100);
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const xcb_window_t window = xcb_generate_id(connection);
     const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
