@@ -62,13 +62,16 @@ test-asan: build-asan
 # the live clock's phase as seen from outside and the wakeups of each mode; the live
 # clock beside xclock and start-up on a desktop's font set, which it fetches once with
 # apt-get download into build/bench-fonts (a step that fails leaves the next to run);
-# then what a listening screen reader costs the simulation.
+# what pasting a text of 1 MB and 10 MB from another program costs, until the error
+# box and its details show; then what a listening screen reader costs the simulation.
 bench: build
 	tools/xserver-run.sh --screen 1024x768 build/bench/kestaluhr-bench build/pKestaluhr build/bench/baseline
 	-tools/xserver-run.sh --screen 1024x768 /usr/bin/python3 bench/clockcost.py build/pKestaluhr build/bench/baseline \
 	  build/bench/kestaluhr-repainttimes
 	-tools/xserver-run.sh --screen 1024x768 /usr/bin/python3 bench/peercost.py build/pKestaluhr build/bench/baseline \
 	  build/bench-fonts
+	-tools/xserver-run.sh --screen 1024x768 build/bench/kestaluhr-pastecost build/pKestaluhr \
+	  build/bench/kestaluhr-clipboardowner
 	tests/a11y/beside-own-orca.sh tools/xserver-run.sh --screen 1024x768 --noreset \
 	  dbus-run-session -- /usr/bin/python3 bench/a11ycost.py build/pKestaluhr
 

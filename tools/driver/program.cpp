@@ -141,16 +141,26 @@ int Program::exitCode(int timeoutMs)
     return m_process.exitCode();
 }
 
+namespace {
+
+const QString errorBoxTitle = QStringLiteral("pkestaluhr"); // the application title
+
+} // namespace
+
+QString Program::waitForErrorBox(int timeoutMs)
+{
+    return waitForWindow(errorBoxTitle, timeoutMs);
+}
+
 bool Program::closeErrorBox()
 {
-    const QString title = QStringLiteral("pkestaluhr"); // the application title
-    const QString box = waitForWindow(title);
+    const QString box = waitForErrorBox();
     if (box.isEmpty())
         return false;
     focusWindow(box);
     runTool(QStringLiteral("xdotool"), {"key", "Return"});
     for (QDeadlineTimer deadline(5000); !deadline.hasExpired(); QThread::msleep(20))
-        if (windowGone(title))
+        if (windowGone(errorBoxTitle))
             return true;
     return false;
 }

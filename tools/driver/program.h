@@ -53,6 +53,8 @@ public:
     int clientTop() const { return m_clientTop; }
     QImage shot();
     int exitCode(int timeoutMs = 10000); // waits for the end; -1 on a time-out or a crash
+    // Waits for the error box's window to be mapped; empty if it was not in that time.
+    QString waitForErrorBox(int timeoutMs = 10000);
     // Waits for the error box, closes it with Enter as a user would, and waits for it
     // to go; false if any of that did not happen.
     bool closeErrorBox();
