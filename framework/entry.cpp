@@ -231,7 +231,10 @@ void Entry::apply(const TextChange &change, bool forwards)
 {
     const QString &gone = forwards ? change.removed : change.inserted;
     const QString &come = forwards ? change.inserted : change.removed;
-    m_text.replace(change.position, gone.size(), come);
+    if (gone.size() == m_text.size())
+        m_text = come; // shared with the step, not copied: a paste into an empty entry costs nothing more
+    else
+        m_text.replace(change.position, gone.size(), come);
     m_cursor = m_anchor = change.position + come.size();
     if (!forwards && change.removedWasSelected) {
         m_anchor = change.position;
