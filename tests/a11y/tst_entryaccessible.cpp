@@ -1,9 +1,10 @@
 #include "controlaccessibles.h"
 
+#include "entry.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
-#include "entry.h"
 #include <QTest>
 
 // An entry as assistive technology reads and edits it.

@@ -1,9 +1,9 @@
 #include "controlaccessibles.h"
+#include "entry.h"
 #include "panelbutton.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include "entry.h"
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>

@@ -4,13 +4,13 @@
 #include "clockaccessibility.h"
 #include "clockaccessibles.h"
 #include "clockstate.h"
+#include "entry.h"
 #include "timer.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QApplication>
-#include "entry.h"
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 #include "cursorblinktimeout.h"
+#include "entry.h"
 #include "eventcounter.h"
 
 #include <QApplication>
-#include "entry.h"
 #include <QSignalSpy>
 #include <QTest>
 

@@ -1,7 +1,8 @@
 #include "focusintoview.h"
 
-#include <QApplication>
 #include "entry.h"
+
+#include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>

@@ -1,10 +1,10 @@
 #include "button.h"
+#include "entry.h"
 #include "panelbutton.h"
 #include "stepkeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include "entry.h"
 #include <QSignalSpy>
 #include <QTest>
 

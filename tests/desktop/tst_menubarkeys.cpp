@@ -1,7 +1,8 @@
 #include "menubarkeys.h"
 
-#include <QApplication>
 #include "entry.h"
+
+#include <QApplication>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>

@@ -1,8 +1,9 @@
 #include "toolkittranslation.h"
 
+#include "entry.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
-#include "entry.h"
 #include <QMenu>
 #include <QTest>
 #include <QTimer>

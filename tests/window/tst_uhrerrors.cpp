@@ -1,11 +1,11 @@
 #include "uhrfixture.h"
 
 #include "clockstate.h"
+#include "entry.h"
 #include "messageboxwatcher.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include "entry.h"
 #include <QPushButton>
 
 // Errors the window reports, whatever a user pastes and wherever the focus is.
@@ -31,6 +31,8 @@ void TestUhrErrors::pastedTextIsConvertedWhole_data()
     QTest::newRow("hours: blanks, then 7abc") << "EdH" << blanksThenSeven;
     QTest::newRow("minutes: zeros, then letters") << "EdM" << zerosThenLetters;
     QTest::newRow("minutes: blanks, then 7abc") << "EdM" << blanksThenSeven;
+    // No limit of its own: ten million characters, the last of them not a digit.
+    QTest::newRow("hours: ten million characters") << "EdH" << QString(9'999'999, u'1') + u'x';
 }
 
 void TestUhrErrors::pastedTextIsConvertedWhole()
@@ -50,11 +52,12 @@ void TestUhrErrors::pastedTextIsConvertedWhole()
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit->text().size(), pasted.size());
+    QVERIFY(edit->text() == pasted);
 
     auto *button = component<QPushButton>(*uhr, "BtAufforderung");
     const SeenMessageBox box = runAndDismissMessageBox([&] { QTest::mouseClick(button, Qt::LeftButton); });
     QVERIFY(box.seen);
-    QCOMPARE(box.wholeText, QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(pasted));
+    QVERIFY(box.wholeText == QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(pasted));
 }
 
 // The user is in another program when the error comes: the box still belongs to the clock.

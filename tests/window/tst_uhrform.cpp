@@ -3,6 +3,7 @@
 #include "desktop.h"
 
 #include "clockstate.h"
+#include "entry.h"
 #include "lampplaces.h"
 #include "panelbutton.h"
 #include "shape.h"
@@ -11,7 +12,6 @@
 #include <QAction>
 #include <QIcon>
 #include <QLabel>
-#include "entry.h"
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>

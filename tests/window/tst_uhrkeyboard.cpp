@@ -2,10 +2,10 @@
 
 #include "clockstate.h"
 #include "cursorblinktimeout.h"
+#include "entry.h"
 #include "panelbutton.h"
 
 #include <QLabel>
-#include "entry.h"
 #include <QPushButton>
 #include <QSignalSpy>
 

@@ -1,9 +1,9 @@
 #include "heldkeys.h"
+#include "entry.h"
 #include "uhrfixture.h"
 
 #include <QAction>
 #include <QApplication>
-#include "entry.h"
 #include <QMenuBar>
 #include <QSignalSpy>
 

@@ -1,6 +1,7 @@
 #include "uhrfixture.h"
 
 #include "clockstate.h"
+#include "entry.h"
 #include "face.h"
 #include "fixedlocaltime.h"
 #include "lamppicture.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include "entry.h"
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
