@@ -15,7 +15,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <stdexcept>
@@ -373,7 +373,7 @@ void TestErrorBox::sentenceReadsLeftToRight()
 void TestErrorBox::detailsAreATabStopOnceShown()
 {
     onOpenBox(longEntry, [](QMessageBox &box) {
-        auto *details = box.findChild<QTextEdit *>();
+        auto *details = box.findChild<QPlainTextEdit *>();
         QVERIFY(details);
         QAbstractButton *showDetails = detailsButton(box);
         QVERIFY(showDetails);
@@ -391,7 +391,7 @@ void TestErrorBox::detailsAreReadLineByLine()
 {
     onOpenBox(longEntry, [](QMessageBox &box) {
         detailsButton(box)->click();
-        auto *details = box.findChild<QTextEdit *>();
+        auto *details = box.findChild<QPlainTextEdit *>();
         details->setFocus();
         QVERIFY(details->hasFocus());
         QVERIFY(details->isReadOnly());
@@ -435,7 +435,7 @@ void TestErrorBox::keysThatCloseTheBoxCloseItFromTheDetails()
     QFETCH(int, key);
     onOpenBox(longEntry, [&](QMessageBox &box) {
         detailsButton(box)->click();
-        box.findChild<QTextEdit *>()->setFocus();
+        box.findChild<QPlainTextEdit *>()->setFocus();
         press(key);
         QVERIFY(!box.isVisible());
     });
@@ -450,7 +450,7 @@ void TestErrorBox::detailsBreakOnlyWordsLongerThanALine()
         const QString entry(digits, u'7');
         onOpenBox(fw::guarded([&] { fw::strToInt(entry); }), [&](QMessageBox &box) {
             detailsButton(box)->click();
-            auto *details = box.findChild<QTextEdit *>();
+            auto *details = box.findChild<QPlainTextEdit *>();
             QVERIFY(details && details->isVisible());
             const QTextBlock block = details->document()->firstBlock();
             details->document()->documentLayout()->blockBoundingRect(block); // lays the block out
@@ -520,7 +520,7 @@ void TestErrorBox::detailsAreCopied()
         press(Qt::Key_Space);
         whole = box.detailedText();
         press(Qt::Key_Tab);
-        QVERIFY(qobject_cast<QTextEdit *>(QApplication::focusWidget()));
+        QVERIFY(qobject_cast<QPlainTextEdit *>(QApplication::focusWidget()));
         press(Qt::Key_A, Qt::ControlModifier);
         press(Qt::Key_C, Qt::ControlModifier);
     });
