@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "messageboxwatcher.h"
 #include "middleelision.h"
+#include "peakmemory.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -50,6 +51,8 @@ private slots:
     void wordWrapFor();
     void detailsAreCopied_data();
     void detailsAreCopied();
+    void hugeMessageShowsAndCopiesWhole_data();
+    void hugeMessageShowsAndCopiesWhole();
 };
 
 namespace {
@@ -526,6 +529,63 @@ void TestErrorBox::detailsAreCopied()
     });
     QCOMPARE(whole, u'\'' + entry + notAnInteger);
     QCOMPARE(QApplication::clipboard()->text(), whole);
+}
+
+void TestErrorBox::hugeMessageShowsAndCopiesWhole_data()
+{
+    QTest::addColumn<QString>("entry");
+
+    constexpr qsizetype tenMillion = 10'000'000;
+    QTest::newRow("10 M characters on one line") << QStringLiteral("12a").repeated(tenMillion / 3);
+    QTest::newRow("10 M characters, a blank every 50")
+        << (QStringLiteral("12a").repeated(16) + QStringLiteral("12 ")).repeated(tenMillion / 51);
+}
+
+// A pasted text of megabytes: the box shows, drawn whole, its details open, are read
+// by keyboard to their end and copied whole, while the memory the box takes grows by
+// a few times the message's own size (two bytes a character) at most: it holds the
+// text three times (its own with the full stop, Qt's details, the view's document).
+void TestErrorBox::hugeMessageShowsAndCopiesWhole()
+{
+    QFETCH(QString, entry);
+    QApplication::clipboard()->clear();
+    const QString expected = u'\'' + entry + notAnInteger;
+    QString message;
+    try {
+        fw::strToInt(entry);
+    } catch (const fw::Error &error) {
+        message = error.message();
+    }
+    QCOMPARE(fw::withFullStop(message), expected);
+
+    PeakMemory memory;
+    qint64 growth = 0;
+    QString detailedText;
+    memory.start();
+    onOpenBox([&] { fw::showErrorBox(message); }, [&](QMessageBox &box) {
+        box.grab();
+        detailsButton(box)->click();
+        auto *details = box.findChild<QPlainTextEdit *>();
+        QVERIFY(details && details->isVisible());
+        box.grab();
+        details->setFocus();
+        press(Qt::Key_Down);
+        press(Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(details->textCursor().atEnd(), true);
+        press(Qt::Key_Up);
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_C, Qt::ControlModifier);
+        growth = memory.growth();
+        detailedText = box.detailedText();
+    });
+    QVERIFY(QApplication::clipboard()->text() == expected);
+    QVERIFY(detailedText == expected);
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer keeps freed memory and shadows it: no bound holds there");
+#endif
+    const qint64 textSize = 2 * expected.size();
+    QVERIFY2(growth <= 5 * textSize,
+             qPrintable(QStringLiteral("%1 MB for a text of %2 MB").arg(growth >> 20).arg(textSize >> 20)));
 }
 
 QTEST_MAIN(TestErrorBox)
