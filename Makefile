@@ -62,7 +62,8 @@ test-asan: build-asan
 # the live clock's phase as seen from outside and the wakeups of each mode; the live
 # clock beside xclock and start-up on a desktop's font set, which it fetches once with
 # apt-get download into build/bench-fonts (a step that fails leaves the next to run);
-# then what a listening screen reader costs the simulation.
+# then what a listening screen reader costs the simulation; and the error box for a
+# message of a million and ten million characters.
 bench: build
 	tools/xserver-run.sh --screen 1024x768 build/bench/kestaluhr-bench build/pKestaluhr build/bench/baseline
 	-tools/xserver-run.sh --screen 1024x768 /usr/bin/python3 bench/clockcost.py build/pKestaluhr build/bench/baseline \
@@ -71,6 +72,8 @@ bench: build
 	  build/bench-fonts
 	tests/a11y/beside-own-orca.sh tools/xserver-run.sh --screen 1024x768 --noreset \
 	  dbus-run-session -- /usr/bin/python3 bench/a11ycost.py build/pKestaluhr
+	for characters in 1000000 10000000; do for text in word blanks; do \
+	  QT_QPA_PLATFORM=offscreen build/bench/kestaluhr-errorboxcost $$characters $$text || exit 1; done; done
 
 # The endurance runs: ten minutes each of simulation and live clock, 500 error
 # boxes, and the conversion against its reference on 100 million texts under
