@@ -37,6 +37,8 @@ private slots:
     void belongsToTheMainWindowWhenItIsNotActive();
     void elidedInTheMiddle_data();
     void elidedInTheMiddle();
+    void elisionTriesNothingLongerThanFits_data();
+    void elisionTriesNothingLongerThanFits();
     void longTextStaysOnTheScreen_data();
     void longTextStaysOnTheScreen();
     void wrappedMessageIsShownWhole();
@@ -285,6 +287,34 @@ void TestErrorBox::elidedInTheMiddle()
     const QString shown = fw::elidedInTheMiddle(text, [&](const QString &candidate) { return candidate.size() <= room; });
     QVERIFY(shown.isValidUtf16());
     QTEST(shown, "shown");
+}
+
+void TestErrorBox::elisionTriesNothingLongerThanFits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("room"); // characters that fit, also the most said to fit
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("text at the most that fits") << "abcde" << 5 << "abcde";
+    QTest::newRow("one over it") << "abcdef" << 5 << "a…def";
+    QTest::newRow("far over it") << QString(1000, u'x') << 9 << u"xx…xxxxxx"_qs;
+}
+
+// Told that no text of more than room characters fits, the elision shows what it
+// would show untold, and never makes a longer candidate to try.
+void TestErrorBox::elisionTriesNothingLongerThanFits()
+{
+    QFETCH(QString, text);
+    QFETCH(int, room);
+    qsizetype longestTried = 0;
+    const auto fits = [&](const QString &candidate) {
+        longestTried = std::max(longestTried, candidate.size());
+        return candidate.size() <= room;
+    };
+    const QString shown = fw::elidedInTheMiddle(text, fits, room);
+    QCOMPARE(longestTried, std::min(text.size(), qsizetype(room)));
+    QTEST(shown, "shown");
+    QCOMPARE(shown, fw::elidedInTheMiddle(text, fits));
 }
 
 void TestErrorBox::longTextStaysOnTheScreen_data()
