@@ -34,8 +34,6 @@ void giveDetails(QMessageBox &box, const QString &text)
 
     // Qt's text edit would lay out the whole text as the details open (seconds and
     // hundreds of megabytes for megabytes on one line); the view lays out what it shows.
-    // It is made first: its document grows block by block, and the memory it frees
-    // as it grows is then where Qt's document goes, which takes the text in one piece.
     auto *details = new DetailsView(text, qtDetails->parentWidget());
     qtDetails->document()->setPlainText(text);
     // Qt's box gives its text edit a fixed height, and the box its size by it.

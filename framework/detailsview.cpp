@@ -39,7 +39,6 @@ QTextDocument *documentOf(const QString &text, const DisplayBlocks &blocks, QObj
 
 DetailsView::DetailsView(const QString &text, QWidget *parent, qsizetype maxBlockLength)
     : QPlainTextEdit(parent)
-    , m_text(text)
     , m_blocks(text, maxBlockLength)
 {
     setReadOnly(true);
@@ -57,7 +56,7 @@ qsizetype DetailsView::textPosition(int position) const
 QString DetailsView::textBetween(int from, int to) const
 {
     const qsizetype start = textPosition(std::min(from, to));
-    return m_text.mid(start, textPosition(std::max(from, to)) - start);
+    return m_blocks.text().mid(start, textPosition(std::max(from, to)) - start);
 }
 
 QMimeData *DetailsView::createMimeDataFromSelection() const

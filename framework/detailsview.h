@@ -21,7 +21,6 @@ public:
 
     explicit DetailsView(const QString &text, QWidget *parent = nullptr, qsizetype maxBlockLength = blockLength);
 
-    const QString &text() const { return m_text; }
     // The text's own characters between two positions of the view.
     QString textBetween(int from, int to) const;
 
@@ -31,7 +30,6 @@ protected:
 private:
     qsizetype textPosition(int position) const;
 
-    QString m_text;
     DisplayBlocks m_blocks;
 };
 

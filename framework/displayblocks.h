@@ -19,6 +19,7 @@ class DisplayBlocks
 public:
     DisplayBlocks(const QString &text, qsizetype maxLength);
 
+    const QString &text() const { return m_text; }
     qsizetype count() const { return qsizetype(m_starts.size()); }
     QStringView block(qsizetype index) const;
     // Where the position in the block (up to its length, its line break) is in the text.
