@@ -63,7 +63,8 @@ test-asan: build-asan
 # clock beside xclock and start-up on a desktop's font set, which it fetches once with
 # apt-get download into build/bench-fonts (a step that fails leaves the next to run);
 # what pasting a text of 1 MB and 10 MB from another program costs, until the error
-# box and its details show; then what a listening screen reader costs the simulation.
+# box and its details show; what a listening screen reader costs the simulation; and
+# the error box for a message of a million and ten million characters.
 bench: build
 	tools/xserver-run.sh --screen 1024x768 build/bench/kestaluhr-bench build/pKestaluhr build/bench/baseline
 	-tools/xserver-run.sh --screen 1024x768 /usr/bin/python3 bench/clockcost.py build/pKestaluhr build/bench/baseline \
@@ -74,6 +75,8 @@ bench: build
 	  build/bench/kestaluhr-clipboardowner
 	tests/a11y/beside-own-orca.sh tools/xserver-run.sh --screen 1024x768 --noreset \
 	  dbus-run-session -- /usr/bin/python3 bench/a11ycost.py build/pKestaluhr
+	for characters in 1000000 10000000; do for text in word blanks; do \
+	  QT_QPA_PLATFORM=offscreen build/bench/kestaluhr-errorboxcost $$characters $$text || exit 1; done; done
 
 # The endurance runs: ten minutes each of simulation and live clock, 500 error
 # boxes, and the conversion against its reference on 100 million texts under

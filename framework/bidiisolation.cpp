@@ -29,6 +29,22 @@ bool changesDirection(char32_t c)
     }
 }
 
+// The text's code points one by one, without a copy of it in UCS-4 (four bytes a
+// character, for a text that may be megabytes long).
+template<typename Visit>
+void forEachCodePoint(const QString &text, Visit visit)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (!visit(c))
+            return;
+    }
+}
+
 bool isParagraphSeparator(QChar c)
 {
     return QChar::direction(c.unicode()) == QChar::DirB;
@@ -39,8 +55,7 @@ bool isParagraphSeparator(QChar c)
 QString isolatedDirection(const QString &text)
 {
     bool needed = false;
-    for (const char32_t c : text.toUcs4())
-        needed = needed || changesDirection(c);
+    forEachCodePoint(text, [&](char32_t c) { return !(needed = changesDirection(c)); });
     if (!needed)
         return text;
 
@@ -70,18 +85,13 @@ QString readingLeftToRight(const QString &text)
     // A label picks its direction from the first strong character, looking inside
     // isolates too; the mark is one, left to right.
     constexpr QChar leftToRightMark(0x200E);
-    for (const char32_t c : text.toUcs4()) {
-        switch (QChar::direction(c)) {
-        case QChar::DirL:
-            return text;
-        case QChar::DirR:
-        case QChar::DirAL:
-            return leftToRightMark + text;
-        default:
-            break;
-        }
-    }
-    return text;
+    bool rightToLeft = false;
+    forEachCodePoint(text, [&](char32_t c) {
+        const QChar::Direction direction = QChar::direction(c);
+        rightToLeft = direction == QChar::DirR || direction == QChar::DirAL;
+        return !rightToLeft && direction != QChar::DirL;
+    });
+    return rightToLeft ? leftToRightMark + text : text;
 }
 
 } // namespace fw

@@ -1,11 +1,9 @@
 #include "detailswrap.h"
 
 namespace fw {
-namespace {
 
-// Where Qt's line breaking may break a line: spaces, except the ones that bind the
-// words beside them together, and the ends of lines. Other break opportunities
-// (after a hyphen, between ideographs) only make a word cheaper than counted here.
+// Other break opportunities (after a hyphen, between ideographs) only make a word
+// cheaper than counted here.
 bool breaksWords(QChar c)
 {
     switch (c.unicode()) {
@@ -25,8 +23,6 @@ bool breaksWords(QChar c)
             || c.category() == QChar::Separator_Paragraph;
     }
 }
-
-} // namespace
 
 QTextOption::WrapMode wordWrapFor(const QString &text)
 {

@@ -14,4 +14,8 @@ namespace fw {
 // any text of that size.
 QTextOption::WrapMode wordWrapFor(const QString &text);
 
+// Whether Qt's line breaking may break a line at the character: spaces, except the
+// ones that bind the words beside them together, and the ends of lines.
+bool breaksWords(QChar c);
+
 } // namespace fw

@@ -1,10 +1,9 @@
 #include "errorbox.h"
 
 #include "bidiisolation.h"
-#include "detailswrap.h"
+#include "boxdetails.h"
 #include "mainwindow.h"
 #include "middleelision.h"
-#include "readabledetails.h"
 #include "screenfit.h"
 
 #include <QApplication>
@@ -14,7 +13,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextEdit>
 
 namespace fw {
 namespace {
@@ -47,6 +45,9 @@ int wrappedLines(const QString &line, const TextRoom &room, const QFontMetrics &
     return wrapped.width() > room.width ? -1 : wrapped.height() / metrics.lineSpacing();
 }
 
+// No font draws a character narrower than a quarter of a pixel.
+constexpr qsizetype mostCharactersPerPixel = 4;
+
 bool fitsInto(const QString &text, const TextRoom &room, const QFontMetrics &metrics)
 {
     int lines = 0;
@@ -57,8 +58,8 @@ bool fitsInto(const QString &text, const TextRoom &room, const QFontMetrics &met
             continue;
         const QStringView line = QStringView(text).mid(lineStart, i - lineStart);
         // A line far longer than the lines left could hold does not fit without being
-        // measured; no font is that narrow, and laying out a megabyte takes long.
-        if (line.size() > qsizetype(4) * room.width * (room.lines - lines))
+        // measured; laying out a megabyte takes long.
+        if (line.size() > mostCharactersPerPixel * room.width * (room.lines - lines))
             return false;
         const int needed = wrappedLines(line.toString(), room, metrics);
         lines += needed;
@@ -67,6 +68,12 @@ bool fitsInto(const QString &text, const TextRoom &room, const QFontMetrics &met
         lineStart = i + 1;
     }
     return true;
+}
+
+// Each of the room's lines holds at most this many characters and its line end.
+qsizetype mostCharactersThatFit(const TextRoom &room)
+{
+    return qsizetype(room.lines) * (mostCharactersPerPixel * room.width + 1);
 }
 
 // The box grows downwards when its details open; this moves it back onto the screen.
@@ -131,7 +138,8 @@ QString withFullStop(const QString &message)
 QString shortenedToFit(const QString &text, const QRect &available, const QFontMetrics &metrics)
 {
     const TextRoom room = textRoom(available, metrics);
-    return elidedInTheMiddle(text, [&](const QString &candidate) { return fitsInto(candidate, room, metrics); });
+    return elidedInTheMiddle(text, [&](const QString &candidate) { return fitsInto(candidate, room, metrics); },
+                             mostCharactersThatFit(room));
 }
 
 void showErrorBox(const QString &message)
@@ -146,16 +154,7 @@ void showErrorBox(const QString &message)
     const QString shown = shortenedToFit(text, available, label ? label->fontMetrics() : box.fontMetrics());
     box.setText(readingLeftToRight(shown));
     if (shown != text) {
-        // The whole text, to be read and copied there.
-        box.setDetailedText(text);
-        if (auto *details = box.findChild<QTextEdit *>()) {
-            QTextOption option = details->document()->defaultTextOption();
-            option.setTextDirection(Qt::LeftToRight);
-            details->document()->setDefaultTextOption(option);
-            details->setWordWrapMode(wordWrapFor(text));
-            makeReadableByKeyboard(details);
-            details->setAccessibleName(QStringLiteral("Details"));
-        }
+        giveDetails(box, text);
         new KeptOnScreen(&box, available);
     }
     box.exec();

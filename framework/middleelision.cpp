@@ -19,14 +19,16 @@ QString keep(const QString &text, qsizetype count)
 
 } // namespace
 
-QString elidedInTheMiddle(const QString &text, const std::function<bool(const QString &)> &fits)
+QString elidedInTheMiddle(const QString &text, const std::function<bool(const QString &)> &fits, qsizetype mostThatFit)
 {
-    if (fits(text))
+    const bool bounded = mostThatFit >= 0 && text.size() > mostThatFit;
+    if (!bounded && fits(text))
         return text;
     // More kept characters make a wider or taller text, so the longest one that fits
-    // is found by halving; fits(keep(lo)) holds throughout, fits(keep(hi)) does not.
+    // is found by halving; fits(keep(lo)) holds throughout, fits(keep(hi)) does not
+    // (keep(hi) has hi + 1 characters).
     qsizetype lo = 0;
-    qsizetype hi = text.size();
+    qsizetype hi = bounded ? std::min(text.size(), mostThatFit) : text.size();
     while (hi - lo > 1) {
         const qsizetype mid = lo + (hi - lo) / 2;
         if (fits(keep(text, mid)))

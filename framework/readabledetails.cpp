@@ -2,13 +2,13 @@
 
 #include "qtworkaround.h"
 
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 QT_WORKAROUND_CHECKED_UP_TO(6, 4, "message box details out of the focus chain");
 
 namespace fw {
 
-void makeReadableByKeyboard(QTextEdit *details)
+void makeReadableByKeyboard(QPlainTextEdit *details)
 {
     details->setFocusPolicy(Qt::StrongFocus);
     details->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -1,6 +1,6 @@
 #pragma once
 
-class QTextEdit;
+class QPlainTextEdit;
 
 namespace fw {
 
@@ -8,6 +8,6 @@ namespace fw {
 // stop in the Tab order once they are shown, a caret that the arrow keys move line by
 // line (so that a screen reader reads each line), Ctrl+A and Ctrl+C to copy them. Qt's
 // own box keeps its details out of the focus chain and without a caret.
-void makeReadableByKeyboard(QTextEdit *details);
+void makeReadableByKeyboard(QPlainTextEdit *details);
 
 } // namespace fw

@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "messageboxwatcher.h"
 #include "middleelision.h"
+#include "peakmemory.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -15,7 +16,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <stdexcept>
@@ -36,6 +37,8 @@ private slots:
     void belongsToTheMainWindowWhenItIsNotActive();
     void elidedInTheMiddle_data();
     void elidedInTheMiddle();
+    void elisionTriesNothingLongerThanFits_data();
+    void elisionTriesNothingLongerThanFits();
     void longTextStaysOnTheScreen_data();
     void longTextStaysOnTheScreen();
     void wrappedMessageIsShownWhole();
@@ -50,6 +53,8 @@ private slots:
     void wordWrapFor();
     void detailsAreCopied_data();
     void detailsAreCopied();
+    void hugeMessageShowsAndCopiesWhole_data();
+    void hugeMessageShowsAndCopiesWhole();
 };
 
 namespace {
@@ -284,6 +289,34 @@ void TestErrorBox::elidedInTheMiddle()
     QTEST(shown, "shown");
 }
 
+void TestErrorBox::elisionTriesNothingLongerThanFits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("room"); // characters that fit, also the most said to fit
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("text at the most that fits") << "abcde" << 5 << "abcde";
+    QTest::newRow("one over it") << "abcdef" << 5 << "a…def";
+    QTest::newRow("far over it") << QString(1000, u'x') << 9 << u"xx…xxxxxx"_qs;
+}
+
+// Told that no text of more than room characters fits, the elision shows what it
+// would show untold, and never makes a longer candidate to try.
+void TestErrorBox::elisionTriesNothingLongerThanFits()
+{
+    QFETCH(QString, text);
+    QFETCH(int, room);
+    qsizetype longestTried = 0;
+    const auto fits = [&](const QString &candidate) {
+        longestTried = std::max(longestTried, candidate.size());
+        return candidate.size() <= room;
+    };
+    const QString shown = fw::elidedInTheMiddle(text, fits, room);
+    QCOMPARE(longestTried, std::min(text.size(), qsizetype(room)));
+    QTEST(shown, "shown");
+    QCOMPARE(shown, fw::elidedInTheMiddle(text, fits));
+}
+
 void TestErrorBox::longTextStaysOnTheScreen_data()
 {
     QTest::addColumn<QString>("entry");
@@ -373,7 +406,7 @@ void TestErrorBox::sentenceReadsLeftToRight()
 void TestErrorBox::detailsAreATabStopOnceShown()
 {
     onOpenBox(longEntry, [](QMessageBox &box) {
-        auto *details = box.findChild<QTextEdit *>();
+        auto *details = box.findChild<QPlainTextEdit *>();
         QVERIFY(details);
         QAbstractButton *showDetails = detailsButton(box);
         QVERIFY(showDetails);
@@ -391,7 +424,7 @@ void TestErrorBox::detailsAreReadLineByLine()
 {
     onOpenBox(longEntry, [](QMessageBox &box) {
         detailsButton(box)->click();
-        auto *details = box.findChild<QTextEdit *>();
+        auto *details = box.findChild<QPlainTextEdit *>();
         details->setFocus();
         QVERIFY(details->hasFocus());
         QVERIFY(details->isReadOnly());
@@ -435,7 +468,7 @@ void TestErrorBox::keysThatCloseTheBoxCloseItFromTheDetails()
     QFETCH(int, key);
     onOpenBox(longEntry, [&](QMessageBox &box) {
         detailsButton(box)->click();
-        box.findChild<QTextEdit *>()->setFocus();
+        box.findChild<QPlainTextEdit *>()->setFocus();
         press(key);
         QVERIFY(!box.isVisible());
     });
@@ -450,7 +483,7 @@ void TestErrorBox::detailsBreakOnlyWordsLongerThanALine()
         const QString entry(digits, u'7');
         onOpenBox(fw::guarded([&] { fw::strToInt(entry); }), [&](QMessageBox &box) {
             detailsButton(box)->click();
-            auto *details = box.findChild<QTextEdit *>();
+            auto *details = box.findChild<QPlainTextEdit *>();
             QVERIFY(details && details->isVisible());
             const QTextBlock block = details->document()->firstBlock();
             details->document()->documentLayout()->blockBoundingRect(block); // lays the block out
@@ -520,12 +553,69 @@ void TestErrorBox::detailsAreCopied()
         press(Qt::Key_Space);
         whole = box.detailedText();
         press(Qt::Key_Tab);
-        QVERIFY(qobject_cast<QTextEdit *>(QApplication::focusWidget()));
+        QVERIFY(qobject_cast<QPlainTextEdit *>(QApplication::focusWidget()));
         press(Qt::Key_A, Qt::ControlModifier);
         press(Qt::Key_C, Qt::ControlModifier);
     });
     QCOMPARE(whole, u'\'' + entry + notAnInteger);
     QCOMPARE(QApplication::clipboard()->text(), whole);
+}
+
+void TestErrorBox::hugeMessageShowsAndCopiesWhole_data()
+{
+    QTest::addColumn<QString>("entry");
+
+    constexpr qsizetype tenMillion = 10'000'000;
+    QTest::newRow("10 M characters on one line") << QStringLiteral("12a").repeated(tenMillion / 3);
+    QTest::newRow("10 M characters, a blank every 50")
+        << (QStringLiteral("12a").repeated(16) + QStringLiteral("12 ")).repeated(tenMillion / 51);
+}
+
+// A pasted text of megabytes: the box shows, drawn whole, its details open, are read
+// by keyboard to their end and copied whole, while the memory the box takes grows by
+// a few times the message's own size (two bytes a character) at most: it holds the
+// text three times (its own with the full stop, Qt's details, the view's document).
+void TestErrorBox::hugeMessageShowsAndCopiesWhole()
+{
+    QFETCH(QString, entry);
+    QApplication::clipboard()->clear();
+    const QString expected = u'\'' + entry + notAnInteger;
+    QString message;
+    try {
+        fw::strToInt(entry);
+    } catch (const fw::Error &error) {
+        message = error.message();
+    }
+    QCOMPARE(fw::withFullStop(message), expected);
+
+    PeakMemory memory;
+    qint64 growth = 0;
+    QString detailedText;
+    memory.start();
+    onOpenBox([&] { fw::showErrorBox(message); }, [&](QMessageBox &box) {
+        box.grab();
+        detailsButton(box)->click();
+        auto *details = box.findChild<QPlainTextEdit *>();
+        QVERIFY(details && details->isVisible());
+        box.grab();
+        details->setFocus();
+        press(Qt::Key_Down);
+        press(Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(details->textCursor().atEnd(), true);
+        press(Qt::Key_Up);
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_C, Qt::ControlModifier);
+        growth = memory.growth();
+        detailedText = box.detailedText();
+    });
+    QVERIFY(QApplication::clipboard()->text() == expected);
+    QVERIFY(detailedText == expected);
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer keeps freed memory and shadows it: no bound holds there");
+#endif
+    const qint64 textSize = 2 * expected.size();
+    QVERIFY2(growth <= 5 * textSize,
+             qPrintable(QStringLiteral("%1 MB for a text of %2 MB").arg(growth >> 20).arg(textSize >> 20)));
 }
 
 QTEST_MAIN(TestErrorBox)
