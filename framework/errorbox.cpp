@@ -128,10 +128,11 @@ QString applicationTitle()
     return applicationTitle(QCoreApplication::applicationFilePath());
 }
 
-QString withFullStop(const QString &message)
+// Appended in place to a message no one else holds: a message may be megabytes long.
+QString withFullStop(QString message)
 {
     if (!message.isEmpty() && message.back().unicode() > u'.')
-        return message + u'.';
+        message += u'.';
     return message;
 }
 
@@ -142,13 +143,13 @@ QString shortenedToFit(const QString &text, const QRect &available, const QFontM
                              mostCharactersThatFit(room));
 }
 
-void showErrorBox(const QString &message)
+void showErrorBox(QString message)
 {
     QWidget *parent = boxParent();
     QMessageBox box(QMessageBox::Critical, applicationTitle(), QString(), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
 
-    const QString text = withFullStop(message);
+    const QString text = withFullStop(std::move(message));
     const QLabel *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     const QRect available = (parent ? parent->screen() : box.screen())->availableGeometry();
     const QString shown = shortenedToFit(text, available, label ? label->fontMetrics() : box.fontMetrics());

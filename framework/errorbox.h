@@ -13,7 +13,7 @@ QString applicationTitle(const QString &programFile);
 QString applicationTitle();
 
 // A message whose last character's code is above "." (46) gets a full stop.
-QString withFullStop(const QString &message);
+QString withFullStop(QString message);
 
 // The text as the error box shows it on a screen with that available area: whole if
 // it fits, else shortened in the middle so that the box stays on the screen.
@@ -23,6 +23,6 @@ QString shortenedToFit(const QString &text, const QRect &available, const QFontM
 // main window. The message is shown as plain text, never interpreted as markup, reading
 // left to right; a message too long for the screen is shortened in the middle and
 // given whole in the box's details.
-void showErrorBox(const QString &message);
+void showErrorBox(QString message);
 
 } // namespace fw

@@ -9,8 +9,8 @@ void runGuarded(const std::function<void()> &handler) noexcept
 {
     try {
         handler();
-    } catch (const Error &error) {
-        showErrorBox(error.message());
+    } catch (Error &error) {
+        showErrorBox(error.takeMessage());
     } catch (const std::exception &error) {
         showErrorBox(QString::fromUtf8(error.what()));
     }

@@ -57,6 +57,8 @@ private slots:
     void rejected_data();
     void rejected();
     void errorNamesTheWholeText();
+    void errorOfALongTextTellsItsStartToStandardReaders_data();
+    void errorOfALongTextTellsItsStartToStandardReaders();
     void errorSetsARightToLeftTextApart_data();
     void errorSetsARightToLeftTextApart();
     void matchesTheReference();
@@ -157,6 +159,32 @@ void TestIntegerConversion::errorNamesTheWholeText()
         QCOMPARE(error.message(), QStringLiteral("'  12 %1 \u00FC' ist kein gültiger Integerwert"));
         QCOMPARE(QString::fromUtf8(error.what()), error.message());
     }
+}
+
+// A standard exception's text names a long message only in part, and says so; the
+// message itself is whole.
+void TestIntegerConversion::errorOfALongTextTellsItsStartToStandardReaders_data()
+{
+    QTest::addColumn<qsizetype>("length"); // of the message
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("as long as told whole") << fw::Error::whatDiagnosticLength << false;
+    QTest::newRow("one longer") << fw::Error::whatDiagnosticLength + 1 << true;
+    QTest::newRow("ten million") << qsizetype(10'000'000) << true;
+}
+
+void TestIntegerConversion::errorOfALongTextTellsItsStartToStandardReaders()
+{
+    QFETCH(qsizetype, length);
+    QFETCH(bool, cut);
+    const QString message(length, u'7');
+    const fw::Error error(message);
+    QVERIFY(error.message() == message);
+    const QString what = QString::fromUtf8(error.what());
+    if (!cut) {
+        QCOMPARE(what, message);
+        return;
+    }
+    QCOMPARE(what, message.left(fw::Error::whatDiagnosticLength) + QStringLiteral("… (%1 characters in all)").arg(length));
 }
 
 void TestIntegerConversion::errorSetsARightToLeftTextApart_data()
