@@ -121,9 +121,8 @@ void Entry::setSelection(int start, int length)
     m_anchor = start;
     m_cursor = end;
     m_history.endStep();
-    if (m_anchor != oldAnchor || m_cursor != oldCursor) {
+    if (m_anchor != oldAnchor || m_cursor != oldCursor)
         selectionMoved();
-    }
     tellCursorMoved(oldCursor);
     update();
 }
@@ -152,9 +151,8 @@ void Entry::moveCursor(qsizetype position, bool mark)
     if (position != oldCursor || !mark)
         m_history.endStep();
     const bool selectionChanges = mark ? position != oldCursor : selectionWas;
-    if (selectionChanges) {
+    if (selectionChanges)
         selectionMoved();
-    }
     tellCursorMoved(oldCursor);
     showCursorNow();
     update();
@@ -254,9 +252,9 @@ void Entry::finishEdit(qsizetype oldCursor, bool selectionWas, bool edited)
     if (edited)
         emit textEdited(m_text);
     emit textChanged(m_text);
-    if (selectionWas) {
+    // An edit ends a selection; taking one back may select again what it had removed.
+    if (selectionWas || hasSelectedText())
         selectionMoved();
-    }
     tellCursorMoved(oldCursor);
     showCursorNow();
     update();
