@@ -71,8 +71,7 @@ bench: build
 	  build/bench/kestaluhr-repainttimes
 	-tools/xserver-run.sh --screen 1024x768 /usr/bin/python3 bench/peercost.py build/pKestaluhr build/bench/baseline \
 	  build/bench-fonts
-	-tools/xserver-run.sh --screen 1024x768 build/bench/kestaluhr-pastecost build/pKestaluhr \
-	  build/bench/kestaluhr-clipboardowner
+	-tools/xserver-run.sh --screen 1024x768 build/bench/kestaluhr-pastecost build/pKestaluhr
 	tests/a11y/beside-own-orca.sh tools/xserver-run.sh --screen 1024x768 --noreset \
 	  dbus-run-session -- /usr/bin/python3 bench/a11ycost.py build/pKestaluhr
 	for characters in 1000000 10000000; do for text in word blanks; do \

@@ -1,5 +1,5 @@
 // What a long pasted text costs, the way a user meets it, for texts of 1 MB and 10 MB
-// copied in another program (kestaluhr-clipboardowner holds them on the X clipboard):
+// copied in another program (ForeignClipboard holds them on the X clipboard):
 // in "Beispiele eingeben" a click into the hour entry and Ctrl+V paste the text, a
 // click on "Zeit anzeigen" raises the error box, Tab and Space on its details button
 // open the details. Timed from the key or click (xdotool's start included, some 10 ms):
@@ -7,7 +7,8 @@
 // the box has drawn into the room its details grow it by (X DAMAGE). The program's
 // peak resident memory (VmHWM) is read before the paste and after each step. Every
 // wait gives up after 60 s; a figure not taken is reported so.
-// Usage: kestaluhr-pastecost PROGRAM CLIPBOARD_OWNER
+// Usage: kestaluhr-pastecost PROGRAM
+#include "foreignclipboard.h"
 #include "formplaces.h"
 #include "program.h"
 #include "repaints.h"
@@ -16,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPixmap>
-#include <QProcess>
 #include <QScreen>
 #include <QTextStream>
 #include <QThread>
@@ -84,47 +84,6 @@ QString loadAverage()
     return QString::number(load[0], 'f', 2);
 }
 
-// The text on the clipboard, held by another process until this goes.
-class ClipboardOwner
-{
-public:
-    ClipboardOwner(const QString &file, qint64 bytes)
-    {
-        m_process.start(file, {QString::number(bytes)});
-        QElapsedTimer since;
-        since.start();
-        while (m_process.canReadLine() || m_process.waitForReadyRead(int(std::max<qint64>(0, stepLimitMs - since.elapsed()))))
-            if ((m_owned = m_process.readLine().trimmed() == "owned"))
-                break;
-    }
-    ~ClipboardOwner()
-    {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-    ClipboardOwner(const ClipboardOwner &) = delete;
-    ClipboardOwner &operator=(const ClipboardOwner &) = delete;
-
-    bool owned() const { return m_owned; }
-
-    // How the last text was handed over in full ("sent ..."), waiting for it a moment;
-    // empty if it was not.
-    QString handedOver()
-    {
-        if (!m_process.canReadLine())
-            m_process.waitForReadyRead(1000);
-        while (m_process.canReadLine())
-            if (const QByteArray line = m_process.readLine().trimmed(); line.startsWith("sent "))
-                m_handedOver = QString::fromLatin1(line.mid(5));
-        return m_handedOver;
-    }
-
-private:
-    QProcess m_process;
-    bool m_owned = false;
-    QString m_handedOver;
-};
-
 QString seconds(std::optional<double> s)
 {
     return s ? QStringLiteral("%1 s").arg(*s, 0, 'f', 2) : QStringLiteral("not within %1 s").arg(stepLimitMs / 1000);
@@ -138,7 +97,7 @@ QString growth(double peakMiB, double beforeMiB, qint64 bytes)
 }
 
 // One text pasted, its box raised and its details opened; the figures as one line.
-QString pasteCost(const QString &program, const QString &owner, qint64 bytes)
+QString pasteCost(const QString &program, qint64 bytes)
 {
     Program clock(Launch{.file = program});
     if (!clock.start())
@@ -146,7 +105,7 @@ QString pasteCost(const QString &program, const QString &owner, qint64 bytes)
     clock.focus();
     clock.key(QStringLiteral("alt+b"));
     clock.clickAt(hourEntryFrame.center());
-    ClipboardOwner clipboard(owner, bytes);
+    ForeignClipboard clipboard(bytes, stepLimitMs);
     if (!clipboard.owned())
         return QStringLiteral("the clipboard owner did not take the clipboard");
     if (inkedColumns(clock) > 2)
@@ -196,16 +155,16 @@ QString pasteCost(const QString &program, const QString &owner, qint64 bytes)
 int main(int argc, char *argv[])
 {
     QGuiApplication application(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s PROGRAM CLIPBOARD_OWNER\n", argv[0]);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s PROGRAM\n", argv[0]);
         return 2;
     }
-    const QString program = QString::fromLocal8Bit(argv[1]), owner = QString::fromLocal8Bit(argv[2]);
+    const QString program = QString::fromLocal8Bit(argv[1]);
     out << "A text of N bytes pasted into the hour entry from another program, the error box and its details"
         << " (seconds from each key or click; the peak resident memory's growth from before the paste):" << Qt::endl;
     for (const qint64 bytes : textBytes) {
         const QString load = loadAverage();
-        out << QStringLiteral("  N = %1 bytes (load %2): ").arg(bytes).arg(load) << pasteCost(program, owner, bytes)
+        out << QStringLiteral("  N = %1 bytes (load %2): ").arg(bytes).arg(load) << pasteCost(program, bytes)
             << Qt::endl;
     }
     return 0;

@@ -1,6 +1,7 @@
 #include "x11driver.h"
 
 #include "face.h"
+#include "foreignclipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -41,6 +42,8 @@ private slots:
     void entryContextMenuIsGerman();
     void errorBoxIsModalToTheClockWhileAnotherWindowIsActive();
     void errorBoxForALongPasteStaysOnTheScreen();
+    void pasteFromAnotherProgramReachesTheBoxWhole_data();
+    void pasteFromAnotherProgramReachesTheBoxWhole();
 };
 
 void TestE2EWindow::opensWithTwentyFourSilverLamps()
@@ -181,3 +184,41 @@ void TestE2EWindow::errorBoxForALongPasteStaysOnTheScreen()
 
 QTEST_MAIN(TestE2EWindow)
 #include "tst_e2ewindow.moc"
+
+void TestE2EWindow::pasteFromAnotherProgramReachesTheBoxWhole_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::newRow("in one part") << qint64(200'000);
+    QTest::newRow("in two parts") << qint64(300'000);
+    QTest::newRow("ten megabytes") << qint64(10'000'000);
+}
+
+// A text copied in another program, pasted with Ctrl+V: the box complains of all of it,
+// and its details, opened and copied with the keys, give all of it back.
+void TestE2EWindow::pasteFromAnotherProgramReachesTheBoxWhole()
+{
+    QFETCH(qint64, bytes);
+    ExampleUnderOpenbox clock;
+    QVERIFY(clock.start());
+    Program &program = clock.program;
+
+    QString box;
+    {
+        ForeignClipboard copied(bytes);
+        QVERIFY(copied.owned());
+        program.key(QStringLiteral("ctrl+v"));
+        program.clickAt(showButton);
+        box = program.waitForErrorBox(30000);
+        QVERIFY(!box.isEmpty());
+        QVERIFY2(!copied.handedOver().isEmpty(), "the text was not handed over in full");
+    }
+    focusWindow(box);
+    program.key(QStringLiteral("Tab"));   // from OK to the details' button
+    program.key(QStringLiteral("space")); // which opens them
+    program.key(QStringLiteral("Tab"));   // into them
+    program.key(QStringLiteral("ctrl+a"));
+    program.key(QStringLiteral("ctrl+c"));
+    const QString complaint = QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(ForeignClipboard::text(bytes));
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::clipboard()->text() == complaint, 30000);
+    QVERIFY(program.closeErrorBox());
+}

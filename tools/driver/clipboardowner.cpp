@@ -4,8 +4,8 @@
 // protocol, as most programs do. (Qt's own clipboard would put 10 MB into one property,
 // which the X server's largest request allows, and so not pass the text the way a
 // user's paste from a browser or an editor does.) Prints "owned" once the clipboard is
-// its own, and a line "sent ..." for each text handed over in full. bench/pastecost.cpp
-// pastes from it.
+// its own, and a line "sent ..." for each text handed over in full. ForeignClipboard
+// (foreignclipboard.h) runs it for the benchmark and the end-to-end tests.
 // Usage: kestaluhr-clipboardowner BYTES
 #include <xcb/xcb.h>
 
