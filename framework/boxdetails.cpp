@@ -34,8 +34,10 @@ void giveDetails(QMessageBox &box, const QString &text)
 
     // Qt's text edit would lay out the whole text as the details open (seconds and
     // hundreds of megabytes for megabytes on one line); the view lays out what it shows.
+    // Qt's own edit keeps a blank: its text would be one more copy of a text that may be
+    // megabytes, for detailedText() and for the Ctrl+C of a whole box that Qt has only on
+    // Windows.
     auto *details = new DetailsView(text, qtDetails->parentWidget());
-    qtDetails->document()->setPlainText(text);
     // Qt's box gives its text edit a fixed height, and the box its size by it.
     details->setMinimumSize(qtDetails->minimumSize());
     details->setMaximumSize(qtDetails->maximumSize());

@@ -21,6 +21,8 @@ public:
 
     explicit DetailsView(const QString &text, QWidget *parent = nullptr, qsizetype maxBlockLength = blockLength);
 
+    // The whole text, as it was given.
+    const QString &text() const { return m_blocks.text(); }
     // The text's own characters between two positions of the view.
     QString textBetween(int from, int to) const;
 

@@ -1,4 +1,5 @@
 #include "error.h"
+#include "detailsview.h"
 #include "detailswrap.h"
 #include "errorbox.h"
 #include "guarded.h"
@@ -551,7 +552,7 @@ void TestErrorBox::detailsAreCopied()
     onOpenBox(fw::guarded([&] { fw::strToInt(entry); }), [&](QMessageBox &box) {
         detailsButton(box)->setFocus();
         press(Qt::Key_Space);
-        whole = box.detailedText();
+        whole = box.findChild<fw::DetailsView *>()->text();
         press(Qt::Key_Tab);
         QVERIFY(qobject_cast<QPlainTextEdit *>(QApplication::focusWidget()));
         press(Qt::Key_A, Qt::ControlModifier);
@@ -574,7 +575,7 @@ void TestErrorBox::hugeMessageShowsAndCopiesWhole_data()
 // A pasted text of megabytes: the box shows, drawn whole, its details open, are read
 // by keyboard to their end and copied whole, while the memory the box takes grows by
 // a few times the message's own size (two bytes a character) at most: it holds the
-// text three times (its own with the full stop, Qt's details, the view's document).
+// text twice (its own with the full stop, shared with the view, and the view's document).
 void TestErrorBox::hugeMessageShowsAndCopiesWhole()
 {
     QFETCH(QString, entry);
@@ -606,7 +607,7 @@ void TestErrorBox::hugeMessageShowsAndCopiesWhole()
         press(Qt::Key_A, Qt::ControlModifier);
         press(Qt::Key_C, Qt::ControlModifier);
         growth = memory.growth();
-        detailedText = box.detailedText();
+        detailedText = box.findChild<fw::DetailsView *>()->text();
     });
     QVERIFY(QApplication::clipboard()->text() == expected);
     QVERIFY(detailedText == expected);

@@ -1,5 +1,7 @@
 #include "messageboxwatcher.h"
 
+#include "detailsview.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -45,7 +47,9 @@ SeenMessageBox runAndDismissMessageBox(const std::function<void()> &trigger, con
         seen.buttons = box->standardButtons();
         seen.textFormat = box->textFormat();
         seen.modal = box->isModal();
-        seen.detailedText = box->detailedText();
+        // The details as the box shows them: its view's, Qt's own holds only a blank.
+        const auto *details = box->findChild<fw::DetailsView *>();
+        seen.detailedText = details ? details->text() : box->detailedText();
         seen.wholeText = seen.detailedText.isEmpty() ? seen.text : seen.detailedText;
         seen.parent = box->parentWidget();
         seen.modality = box->windowModality();
