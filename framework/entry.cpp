@@ -352,6 +352,17 @@ qsizetype Entry::wordStepped(bool forwards) const
     return forwards ? nextWordStart(m_text, m_cursor) : previousWordStart(m_text, m_cursor);
 }
 
+// The selection, or else the word's stretch from the cursor on or back.
+void Entry::eraseWord(bool forwards)
+{
+    if (m_readOnly)
+        return;
+    if (!hasSelectedText())
+        moveCursor(wordStepped(forwards), true);
+    if (hasSelectedText())
+        eraseSelection(EditHistory::Kind::Other);
+}
+
 bool Entry::handleKey(QKeyEvent *event)
 {
     using K = QKeySequence;
@@ -375,14 +386,12 @@ bool Entry::handleKey(QKeyEvent *event)
     else if (event->matches(K::DeleteEndOfLine)) {
         if (!m_readOnly) {
             setSelection(int(m_cursor), int(length - m_cursor));
-            copy();
-            eraseSelection(EditHistory::Kind::Other);
+            cut();
         }
     } else if (event->matches(K::DeleteCompleteLine)) {
         if (!m_readOnly) {
             selectAll();
-            copy();
-            eraseSelection(EditHistory::Kind::Other);
+            cut();
         }
     } else if (event->matches(K::MoveToStartOfLine) || event->matches(K::MoveToStartOfBlock)
                || event->matches(K::MoveToStartOfDocument))
@@ -425,19 +434,9 @@ bool Entry::handleKey(QKeyEvent *event)
                         EditHistory::Kind::ErasingForwards);
         }
     } else if (event->matches(K::DeleteEndOfWord)) {
-        if (!m_readOnly) {
-            if (!hasSelectedText())
-                moveCursor(wordStepped(true), true);
-            if (hasSelectedText())
-                eraseSelection(EditHistory::Kind::Other);
-        }
+        eraseWord(true);
     } else if (event->matches(K::DeleteStartOfWord)) {
-        if (!m_readOnly) {
-            if (!hasSelectedText())
-                moveCursor(wordStepped(false), true);
-            if (hasSelectedText())
-                eraseSelection(EditHistory::Kind::Other);
-        }
+        eraseWord(false);
     } else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & Qt::ControlModifier)) {
         if (!m_readOnly) {
             if (hasSelectedText()) {

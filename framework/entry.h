@@ -119,6 +119,7 @@ private:
     void selectionMoved(); // the cursor shows or not, and whoever listens is told
     void tellSelection();
     void eraseSelection(EditHistory::Kind kind);
+    void eraseWord(bool forwards);
     bool handleKey(QKeyEvent *event);
     void copyTo(QClipboard::Mode mode) const;
     void paste(QClipboard::Mode mode);
