@@ -1,13 +1,12 @@
 #include "entrybesideqts.h"
 #include "entrylayout.h"
+#include "peakmemory.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QTest>
-
-#include <sys/resource.h>
 
 // A text far longer than the entry shows costs about its own size, and shows, scrolls
 // and edits as in Qt's own entry, which lays all of it out.
@@ -48,13 +47,6 @@ void pressBoth(EntryBesideQts &pair, Qt::Key key, int times)
         for (int i = 0; i < times; ++i)
             QTest::keyClick(widget, key);
     }
-}
-
-long peakKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 } // namespace
@@ -136,14 +128,15 @@ void TestEntryLongText::pastedMegabytesCostAboutTheirSize()
     pair.entry->setFocus();
     pair.entry->grab();
 
-    const long before = peakKilobytes();
+    PeakMemory memory;
+    memory.start();
     QTest::keySequence(pair.entry, QKeySequence::Paste);
     pair.entry->grab();
-    const long grown = (peakKilobytes() - before) * 1024;
+    const qint64 grown = memory.growth();
     QCOMPARE(pair.entry->text().size(), length);
     QVERIFY(pair.entry->text() == text);
     // The text itself takes two bytes a character.
-    qInfo("%ld bytes more at peak for %lld characters", grown, qlonglong(length));
+    qInfo("%lld bytes more at peak for %lld characters", qlonglong(grown), qlonglong(length));
     QVERIFY2(grown <= 3 * length, qPrintable(QStringLiteral("%1 bytes more at peak").arg(grown)));
 
     constexpr qsizetype shownPart = 1000;
