@@ -104,7 +104,7 @@ QString pasteCost(const QString &program, qint64 bytes)
         return QStringLiteral("the program did not start");
     clock.focus();
     clock.key(QStringLiteral("alt+b"));
-    clock.clickAt(hourEntryFrame.center());
+    clock.clickAt(hourEntryPoint);
     ForeignClipboard clipboard(bytes, stepLimitMs);
     if (!clipboard.owned())
         return QStringLiteral("the clipboard owner did not take the clipboard");

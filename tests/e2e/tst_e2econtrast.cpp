@@ -1,8 +1,9 @@
 #include "x11driver.h"
 
 #include "colourvision.h"
-#include "lamppicture.h"
 #include "face.h"
+#include "formplaces.h"
+#include "lamppicture.h"
 #include "lampplaces.h"
 
 #include <QDBusConnection>
@@ -272,10 +273,10 @@ void TestE2EContrast::faceAsTheDesktopAsks()
             QTRY_COMPARE_WITH_TIMEOUT(controls(program.shot()), ownControls, 1000);
     }
     if (high) { // an error box raised now is black on white too
-        program.clickAt(QPoint(60, 288)); // the hour entry
+        program.clickAt(hourEntryPoint);
         program.key(QStringLiteral("ctrl+a"));
         program.type(QStringLiteral("x"));
-        program.clickAt(QPoint(252, 284)); // the button
+        program.clickAt(showButtonPoint);
         const QString box = waitForWindow(QStringLiteral("pkestaluhr"));
         QVERIFY(!box.isEmpty());
         QTRY_COMPARE(mostCommonColour(screenshot(box)), QColor(Qt::white));

@@ -1,6 +1,7 @@
 #include "x11driver.h"
 
 #include "face.h"
+#include "formplaces.h"
 
 #include <QTest>
 #include <QThread>
@@ -21,8 +22,6 @@ private:
     Program program;
 };
 
-static const QPoint hourEntry(60, 288), minuteEntry(124, 288), showButton(252, 284);
-
 void TestE2ESession::typeInto(QPoint entry, const QString &text)
 {
     program.clickAt(entry);
@@ -39,16 +38,16 @@ void TestE2ESession::aUsersSession()
 
     // An example, typed and shown with the button.
     program.key(QStringLiteral("alt+b"));
-    typeInto(hourEntry, QStringLiteral("13"));
+    typeInto(hourEntryPoint, QStringLiteral("13"));
     program.key(QStringLiteral("Tab"));
     program.type(QStringLiteral("17"));
-    program.clickAt(showButton);
+    program.clickAt(showButtonPoint);
     QTRY_COMPARE(lamps(), face(13, 17, 0));
     if (qEnvironmentVariableIsSet("KESTALUHR_SCREENSHOT")) // make screenshot: the picture in the README
         QVERIFY(program.shot().save(qEnvironmentVariable("KESTALUHR_SCREENSHOT")));
 
     // Enter in an entry presses nothing; Tab goes on from the minutes to the button.
-    typeInto(hourEntry, QStringLiteral("7"));
+    typeInto(hourEntryPoint, QStringLiteral("7"));
     program.key(QStringLiteral("Tab ctrl+a BackSpace 5 Return"));
     QTest::qWait(300);
     QCOMPARE(lamps(), face(13, 17, 0));
@@ -56,8 +55,8 @@ void TestE2ESession::aUsersSession()
     QTRY_COMPARE(lamps(), face(7, 5, 0));
 
     // A bad entry brings up the error box under the application's title; Enter closes it.
-    typeInto(hourEntry, QStringLiteral("abc"));
-    program.clickAt(showButton);
+    typeInto(hourEntryPoint, QStringLiteral("abc"));
+    program.clickAt(showButtonPoint);
     QVERIFY(program.closeErrorBox());
     QCOMPARE(lamps(), face(7, 5, 0));
     program.focus(); // without a window manager the focus went to the root window
@@ -66,7 +65,7 @@ void TestE2ESession::aUsersSession()
     program.key(QStringLiteral("alt+s"));
     QTRY_VERIFY_WITH_TIMEOUT(lamps() != face(7, 5, 0), 2000);
     const QImage counting = program.shot();
-    QCOMPARE(counting.pixelColor(hourEntry + QPoint(0, program.clientTop())), counting.pixelColor(10, 300 + program.clientTop()));
+    QCOMPARE(counting.pixelColor(hourEntryPoint + QPoint(0, program.clientTop())), counting.pixelColor(10, 300 + program.clientTop()));
     const QString first = lamps();
     QTest::qWait(450);
     QVERIFY(lamps() != first);

@@ -1,6 +1,7 @@
 #include "x11driver.h"
 
 #include "face.h"
+#include "formplaces.h"
 
 #include <QTest>
 #include <QThread>
@@ -91,12 +92,12 @@ void TestE2ESoak::repeatedConversionErrors()
     QVERIFY(program.start());
     program.focus();
     program.key(QStringLiteral("alt+b"));
-    program.clickAt(QPoint(60, 288));
+    program.clickAt(hourEntryPoint);
     program.type(QStringLiteral("abc"));
 
     double settled = 0, highest = 0;
     for (int i = 0; i < errors; ++i) {
-        program.clickAt(QPoint(252, 284));
+        program.clickAt(showButtonPoint);
         QVERIFY2(program.closeErrorBox(), qPrintable(QStringLiteral("box %1").arg(i)));
         if (i == errors / 10)
             settled = highest = program.residentMiB();
@@ -107,12 +108,12 @@ void TestE2ESoak::repeatedConversionErrors()
     QVERIFY2(sanitized || highest - settled < allowedGrowthMiB, qPrintable(QString::number(highest - settled)));
 
     // The window works on: a good example after all those errors.
-    program.clickAt(QPoint(60, 288));
+    program.clickAt(hourEntryPoint);
     program.key(QStringLiteral("ctrl+a BackSpace"));
     program.type(QStringLiteral("13"));
-    program.clickAt(QPoint(124, 288));
+    program.clickAt(minuteEntryPoint);
     program.type(QStringLiteral("17"));
-    program.clickAt(QPoint(252, 284));
+    program.clickAt(showButtonPoint);
     QTRY_COMPARE(paintedLamps(program.shot(), program.clientTop()), QStringLiteral("Y YY.. YYY. YYR........ YY.."));
 
     program.focus();

@@ -1,5 +1,7 @@
 #include "x11driver.h"
 
+#include "formplaces.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -38,11 +40,11 @@ void TestE2EStrace::writesNoFileAndOpensNoNetworkSocket()
     QVERIFY(program.start());
     program.focus();
     program.key(QStringLiteral("alt+b"));
-    program.clickAt(QPoint(60, 288));
+    program.clickAt(hourEntryPoint);
     program.type(QStringLiteral("13"));
-    program.clickAt(QPoint(124, 288));
+    program.clickAt(minuteEntryPoint);
     program.type(QStringLiteral("x"));
-    program.clickAt(QPoint(252, 284));
+    program.clickAt(showButtonPoint);
     QVERIFY(program.closeErrorBox());
     program.focus();
     program.key(QStringLiteral("alt+s"));

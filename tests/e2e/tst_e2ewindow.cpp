@@ -1,6 +1,7 @@
 #include "x11driver.h"
 
 #include "face.h"
+#include "formplaces.h"
 #include "foreignclipboard.h"
 
 #include <QClipboard>
@@ -10,8 +11,6 @@
 #include <QWidget>
 
 namespace {
-
-const QPoint hourEntry(60, 288), minuteEntry(124, 288), showButton(252, 284);
 
 // The clock under openbox, in the example mode, with the hour entry focused.
 struct ExampleUnderOpenbox {
@@ -24,7 +23,7 @@ struct ExampleUnderOpenbox {
             return false;
         program.focus();
         program.key(QStringLiteral("alt+b"));
-        program.clickAt(hourEntry);
+        program.clickAt(hourEntryPoint);
         return true;
     }
 };
@@ -114,17 +113,17 @@ void TestE2EWindow::entryContextMenuIsGerman()
     QVERIFY(program.start());
     program.focus();
     program.key(QStringLiteral("alt+b"));
-    program.clickAt(minuteEntry);
+    program.clickAt(minuteEntryPoint);
     program.type(QStringLiteral("5"));
-    program.clickAt(hourEntry);
+    program.clickAt(hourEntryPoint);
     program.type(QStringLiteral("12"));
     program.key(QStringLiteral("ctrl+a"));
 
-    program.clickAt(hourEntry, 3);
+    program.clickAt(hourEntryPoint, 3);
     QTRY_COMPARE(program.windowsShown(), 2);
     program.key(QStringLiteral("a"));
     QTRY_VERIFY2(program.windowsShown() == 1, "the key A left the menu open: no German \"Ausschneiden\" in it");
-    program.clickAt(showButton);
+    program.clickAt(showButtonPoint);
     QTRY_COMPARE(paintedLamps(program.shot(), program.clientTop()), face(0, 5, 0));
 
     program.key(QStringLiteral("alt+p"));
@@ -150,7 +149,7 @@ void TestE2EWindow::errorBoxIsModalToTheClockWhileAnotherWindowIsActive()
     QTRY_COMPARE(runTool(QStringLiteral("xdotool"), {"getactivewindow"}), other);
 
     // openbox here has no click-to-focus binding, so the click leaves the clock inactive.
-    program.clickAt(showButton);
+    program.clickAt(showButtonPoint);
     const QString box = waitForWindow(QStringLiteral("pkestaluhr"));
     QVERIFY(!box.isEmpty());
     const QString transientFor = runTool(QStringLiteral("xprop"), {"-id", box, "WM_TRANSIENT_FOR"});
@@ -172,7 +171,7 @@ void TestE2EWindow::errorBoxForALongPasteStaysOnTheScreen()
     // This test owns the clipboard and hands the text over while it waits below.
     QGuiApplication::clipboard()->setText(QStringLiteral("Zeile\n").repeated(6700));
     program.key(QStringLiteral("ctrl+v"));
-    program.clickAt(showButton);
+    program.clickAt(showButtonPoint);
     QString box;
     QTRY_VERIFY_WITH_TIMEOUT(!(box = runTool(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^pkestaluhr$"})).isEmpty(), 20000);
 
@@ -207,7 +206,7 @@ void TestE2EWindow::pasteFromAnotherProgramReachesTheBoxWhole()
         ForeignClipboard copied(bytes);
         QVERIFY(copied.owned());
         program.key(QStringLiteral("ctrl+v"));
-        program.clickAt(showButton);
+        program.clickAt(showButtonPoint);
         box = program.waitForErrorBox(30000);
         QVERIFY(!box.isEmpty());
         QVERIFY2(!copied.handedOver().isEmpty(), "the text was not handed over in full");
