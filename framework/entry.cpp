@@ -213,14 +213,21 @@ void Entry::replace(qsizetype position, qsizetype length, const QString &inserte
 {
     const qsizetype oldCursor = m_cursor;
     const bool selectionWas = hasSelectedText();
+    if (edit(position, length, inserted, kind))
+        finishEdit(oldCursor, selectionWas, true);
+}
+
+// The change recorded and made, not yet told of; false if it changes nothing.
+bool Entry::edit(qsizetype position, qsizetype length, const QString &inserted, EditHistory::Kind kind)
+{
     const bool selectionGoes = hasSelectedText() && position == std::min(m_anchor, m_cursor)
         && position + length == std::max(m_anchor, m_cursor);
     TextChange change{position, m_text.mid(position, length), inserted, selectionGoes, m_cursor < m_anchor};
     if (change.removed.isEmpty() && change.inserted.isEmpty())
-        return;
+        return false;
     m_history.record(change, kind);
     apply(change, true);
-    finishEdit(oldCursor, selectionWas, true);
+    return true;
 }
 
 // Changes the text as a step did (or takes it back), telling assistive technology of
@@ -497,25 +504,17 @@ void Entry::inputMethodEvent(QInputMethodEvent *event)
     }
     const qsizetype oldCursor = m_cursor;
     const bool selectionWas = hasSelectedText();
-    const bool composing = !event->commitString().isEmpty() || event->preeditString() != m_preedit
+    const bool composing = !event->commitString().isEmpty() || event->preeditString() != m_layout.preedit()
         || event->replacementLength() > 0;
     bool edited = false;
     if (composing && hasSelectedText()) {
         const qsizetype start = std::min(m_anchor, m_cursor);
-        const TextChange change{start, selectedText(), {}, true, m_cursor < m_anchor};
-        m_history.record(change, EditHistory::Kind::Other);
-        apply(change, true);
-        edited = true;
+        edited = edit(start, std::max(m_anchor, m_cursor) - start, QString(), EditHistory::Kind::Other);
     }
     // The commit string replaces the stretch the event names, counted from the cursor.
     const qsizetype from = std::clamp<qsizetype>(m_cursor + event->replacementStart(), 0, m_text.size());
     const qsizetype replaced = std::min<qsizetype>(event->replacementLength(), m_text.size() - from);
-    if (replaced > 0 || !event->commitString().isEmpty()) {
-        const TextChange change{from, m_text.mid(from, replaced), event->commitString()};
-        m_history.record(change, EditHistory::Kind::Other);
-        apply(change, true);
-        edited = true;
-    }
+    edited = edit(from, replaced, event->commitString(), EditHistory::Kind::Other) || edited;
     for (const QInputMethodEvent::Attribute &attribute : event->attributes()) {
         if (attribute.type != QInputMethodEvent::Selection)
             continue;
@@ -523,8 +522,8 @@ void Entry::inputMethodEvent(QInputMethodEvent *event)
         m_anchor = attribute.length ? std::clamp<qsizetype>(attribute.start, 0, m_text.size()) : m_cursor;
     }
 
-    m_preedit = event->preeditString();
-    m_preeditCursor = int(m_preedit.size());
+    const QString preedit = event->preeditString();
+    m_preeditCursor = int(preedit.size());
     m_preeditHidesCursor = false;
     QList<QTextLayout::FormatRange> formats;
     for (const QInputMethodEvent::Attribute &attribute : event->attributes()) {
@@ -537,7 +536,7 @@ void Entry::inputMethodEvent(QInputMethodEvent *event)
                 formats.append({attribute.start, attribute.length, format});
         }
     }
-    m_layout.setPreedit(m_preedit, formats);
+    m_layout.setPreedit(preedit, formats);
     if (edited) {
         finishEdit(oldCursor, selectionWas, true);
     } else {
@@ -953,8 +952,7 @@ void Entry::paintEvent(QPaintEvent *)
 
     const int cursorWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
     if (m_cursorVisible && m_blinkOn && !m_preeditHidesCursor)
-        m_layout.layout().drawCursor(&painter, topLeft, int(m_cursor - m_layout.start()) + (m_preedit.isEmpty() ? 0 : m_preeditCursor),
-                                     cursorWidth);
+        m_layout.layout().drawCursor(&painter, topLeft, m_layout.cursorIndex(m_cursor, m_preeditCursor), cursorWidth);
 }
 
 QSize Entry::sizeHint() const

@@ -111,6 +111,7 @@ private:
     // The one way the user's edits change the text: `length` characters at `position`
     // give way to `inserted`, and the cursor ends after it.
     void replace(qsizetype position, qsizetype length, const QString &inserted, EditHistory::Kind kind);
+    bool edit(qsizetype position, qsizetype length, const QString &inserted, EditHistory::Kind kind);
     void apply(const TextChange &change, bool forwards);
     void takeStep(const TextChange &change, bool forwards); // an undo or a redo
     void finishEdit(qsizetype oldCursor, bool selectionWas, bool edited);
@@ -155,7 +156,6 @@ private:
     mutable qreal m_origin = 0; // the stretch's start, in the x of the whole text
     mutable int m_hscroll = 0; // the whole text's x at the line's left edge
 
-    QString m_preedit;
     int m_preeditCursor = 0;
     bool m_preeditHidesCursor = false;
 

@@ -149,7 +149,12 @@ qreal EntryLayout::cursorX(qsizetype cursor, int preeditCursor) const
 {
     if (m_preeditAt < 0 || !contains(cursor))
         return xOf(cursor);
-    return line().cursorToX(int(cursor - m_start) + std::max(preeditCursor, 0));
+    return line().cursorToX(cursorIndex(cursor, preeditCursor));
+}
+
+int EntryLayout::cursorIndex(qsizetype cursor, int preeditCursor) const
+{
+    return int(cursor - m_start) + (m_preeditAt < 0 ? 0 : std::max(preeditCursor, 0));
 }
 
 qsizetype EntryLayout::positionAt(qreal x) const

@@ -26,7 +26,7 @@ public:
     void textChanged();
     // What an input method composes at the cursor; its formats count from the preedit's start.
     void setPreedit(const QString &preedit, const QList<QTextLayout::FormatRange> &formats);
-    bool hasPreedit() const { return !m_preedit.isEmpty(); }
+    const QString &preedit() const { return m_preedit; }
 
     // Lays out what the cursor needs. When the stretch moved, `shift` is how far right
     // of the new stretch's start the old one's lies, where the two overlap; `jumped` says
@@ -53,6 +53,8 @@ public:
     // outside the stretch lies as far beyond its edge as average characters would take.
     qreal xOf(qsizetype position) const;
     qreal cursorX(qsizetype cursor, int preeditCursor) const;
+    // Where the layout draws the cursor: in the preedit while there is one.
+    int cursorIndex(qsizetype cursor, int preeditCursor) const;
     qsizetype positionAt(qreal x) const;
     qsizetype nextCharacter(qsizetype position) const;
     qsizetype previousCharacter(qsizetype position) const;
