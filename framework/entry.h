@@ -60,8 +60,6 @@ public:
     // the entry's coordinates.
     int xOfPosition(int position) const;
     int positionAt(int x) const;
-    // The top of the line the text is drawn in.
-    int textTop() const;
 
     QMenu *createStandardContextMenu();
 
@@ -130,6 +128,7 @@ private:
 
     QRect textArea() const; // the style's contents rectangle without the text margins
     QRect lineRect() const;
+    int textTop() const; // of the line the text is drawn in
     // Lays out what the cursor needs and keeps the cursor in view; cheap when nothing changed.
     void follow() const;
     void scrollToCursor(const QRect &line) const;

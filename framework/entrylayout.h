@@ -44,7 +44,6 @@ public:
     bool contains(qsizetype position) const { return position >= m_start && position <= m_end; }
 
     QTextLayout &layout() { return m_layout; }
-    const QTextLayout &layout() const { return m_layout; }
     QTextLine line() const { return m_layout.lineAt(0); }
     qreal naturalWidth() const;
     int ascent() const;
